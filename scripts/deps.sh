@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever Debian packages the given purpose needs and
 # the machine lacks. Purposes: build (the program), test (every test), bench
-# (the benchmarks and scripts/startup-timing.sh), screenshots (docs/).
+# (the benchmarks and scripts/startup-timing.sh), screenshots (docs/),
+# qt-source (Qt's Debian source package), windows (the cross build).
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
@@ -9,13 +10,18 @@ test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libm
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format)
 bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb)
 screenshots=("${build[@]}" xvfb xdotool imagemagick x11-utils)
+qt_source=(dpkg-dev xz-utils)
+windows=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+         binutils-mingw-w64-x86-64 "${qt_source[@]}")
 
 case "${1:-}" in
     build) wanted=("${build[@]}") ;;
     test) wanted=("${test[@]}") ;;
     bench) wanted=("${bench[@]}") ;;
     screenshots) wanted=("${screenshots[@]}") ;;
-    *) echo "usage: $0 build|test|bench|screenshots" >&2; exit 2 ;;
+    qt-source) wanted=("${qt_source[@]}") ;;
+    windows) wanted=("${windows[@]}") ;;
+    *) echo "usage: $0 build|test|bench|screenshots|qt-source|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,38 @@
+# Initial cache for the static Qt that the Windows program links. Read with
+# `cmake -C` by scripts/windows/build-qt.sh; any change here builds Qt anew.
+
+# One self-contained exe: no Qt DLL beside it.
+set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
+set(CMAKE_BUILD_TYPE Release CACHE STRING "")
+
+# Debian's own moc, rcc and uic (the same 6.4.2) serve as host tools.
+set(QT_HOST_PATH /usr CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+
+# Only what the program and its tests use is built.
+set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
+set(QT_BUILD_TESTS OFF CACHE BOOL "")
+set(QT_BUILD_BENCHMARKS OFF CACHE BOOL "")
+set(FEATURE_sql OFF CACHE BOOL "")
+set(FEATURE_network OFF CACHE BOOL "")
+set(FEATURE_opengl OFF CACHE BOOL "")
+set(FEATURE_dbus OFF CACHE BOOL "")
+set(FEATURE_printsupport OFF CACHE BOOL "")
+set(FEATURE_concurrent OFF CACHE BOOL "")
+set(FEATURE_xml OFF CACHE BOOL "")
+set(FEATURE_vulkan OFF CACHE BOOL "")
+set(FEATURE_zstd OFF CACHE BOOL "")
+
+# No MinGW builds of these exist on the host: take Qt's bundled copies.
+set(FEATURE_system_zlib OFF CACHE BOOL "")
+set(FEATURE_system_pcre2 OFF CACHE BOOL "")
+set(FEATURE_system_png OFF CACHE BOOL "")
+set(FEATURE_system_jpeg OFF CACHE BOOL "")
+set(FEATURE_system_harfbuzz OFF CACHE BOOL "")
+# Windows draws text with DirectWrite and GDI; FreeType is not needed.
+set(FEATURE_freetype OFF CACHE BOOL "")
+
+# Debian's source package leaves out src/3rdparty/wintab, which tablet
+# support includes. (Direct2D stays on: without it 6.4.2 drops the
+# DirectWrite font database that the windows plugin still calls.)
+set(FEATURE_tabletevent OFF CACHE BOOL "")
