@@ -5,7 +5,7 @@
 # qt-source (Qt's Debian source package), windows (the cross build).
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format)
 bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb)
