@@ -40,7 +40,13 @@ QString choiceList(const composer::InputDecl &input)
 } // namespace
 
 CsvImport::CsvImport(const composer::RecordPage &page, Diagnostics &diagnostics, QIODevice *output)
-    : m_page(page), m_diagnostics(diagnostics), m_output(output)
+    : m_page(page),
+      m_diagnostics(diagnostics),
+      m_output(output)
+      // A U+FEFF that begins a field is data: the file's byte-order mark is gone by then.
+      ,
+      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom),
+      m_encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
 { }
 
 void CsvImport::importFile(const QString &name, QIODevice *input)
@@ -136,26 +142,44 @@ void CsvImport::importRecord(const CsvReader &reader, const QString &name)
     for (qsizetype column = 0; column < columns; ++column) {
         const QByteArrayView field = reader.field(column);
         const std::size_t input = m_columns[std::size_t(column)];
-        if (!field.isValidUtf8()) {
+        if (!decode(field, m_texts[input]))
             m_diagnostics.error(name, line, columnName(column), u"not valid UTF-8"_qs);
-            continue;
-        }
-        m_texts[input] = QString::fromUtf8(field);
-        checkValue(name, line, input, m_texts[input]);
+        else
+            checkValue(name, line, input, m_texts[input]);
     }
-    if (m_diagnostics.failed())
-        return;
+    if (!m_diagnostics.failed())
+        write(composer::ComposeStatement(m_page.statement, m_texts));
+}
 
-    m_statement = composer::ComposeStatement(m_page.statement, m_texts).toUtf8();
-    m_statement += '\n';
-    m_output->write(m_statement);
+bool CsvImport::decode(QByteArrayView field, QString &text)
+{
+    text.resize(m_decoder.requiredSpace(field.size()));
+    const QChar *end = m_decoder.appendToBuffer(text.data(), field);
+    text.truncate(end - text.constData());
+    // Stateless decoding keeps nothing from one field to the next but the
+    // count of invalid bytes.
+    if (!m_decoder.hasError())
+        return true;
+    m_decoder.resetState();
+    return false;
+}
+
+void CsvImport::write(const QString &statement)
+{
+    m_line.resize(m_encoder.requiredSpace(statement.size()) + 1);
+    char *end = m_encoder.appendToBuffer(m_line.data(), statement);
+    *end++ = '\n';
+    m_output->write(m_line.constData(), end - m_line.constData());
 }
 
 void CsvImport::checkValue(const QString &name, qint64 line, std::size_t input, const QString &text)
 {
     const composer::InputDecl &decl = m_page.inputs[input];
+    const InputFault fault = composer::checkInputText(decl, text);
+    if (fault == InputFault::None)
+        return;
     const QString column = toQString(decl.name);
-    switch (composer::checkInputText(decl, text)) {
+    switch (fault) {
     case InputFault::None:
         break;
     case InputFault::LineBreak:

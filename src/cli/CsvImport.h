@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <vector>
 
@@ -29,7 +31,10 @@ private:
     // Reports why a file ended early, if it did.
     void reportEnd(CsvReader::Status status, const CsvReader &reader, const QString &name, const QIODevice *input);
     void importRecord(const CsvReader &reader, const QString &name);
+    // Decodes a field into the text of its input; false if it is not UTF-8.
+    bool decode(QByteArrayView field, QString &text);
     void checkValue(const QString &name, qint64 line, std::size_t input, const QString &text);
+    void write(const QString &statement);
     QString columnName(qsizetype column) const;
 
     const composer::RecordPage &m_page;
@@ -37,5 +42,9 @@ private:
     QIODevice *m_output;
     std::vector<std::size_t> m_columns; // the input that each column fills
     std::vector<QString> m_texts; // the current texts of the page's inputs
-    QByteArray m_statement;
+    // Reused from record to record: a file of any length costs no more
+    // allocations per record than the statement itself.
+    QStringDecoder m_decoder;
+    QStringEncoder m_encoder;
+    QByteArray m_line;
 };

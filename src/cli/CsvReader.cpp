@@ -41,7 +41,7 @@ CsvReader::~CsvReader()
 QByteArrayView CsvReader::field(qsizetype index) const
 {
     const qsizetype begin = index == 0 ? 0 : m_ends[std::size_t(index - 1)];
-    return QByteArrayView(m_fields).sliced(begin, m_ends[std::size_t(index)] - begin);
+    return QByteArrayView(m_fields.data() + begin, m_ends[std::size_t(index)] - begin);
 }
 
 CsvReader::Status CsvReader::next()
@@ -164,8 +164,8 @@ CsvReader::Status CsvReader::failSyntax(const QString &what, qint64 line)
 void CsvReader::onField(void *data, size_t length, void *reader)
 {
     auto *self = static_cast<CsvReader *>(reader);
-    self->m_fields.append(static_cast<const char *>(data), qsizetype(length));
-    self->m_ends.push_back(self->m_fields.size());
+    self->m_fields.append(static_cast<const char *>(data), length);
+    self->m_ends.push_back(qsizetype(self->m_fields.size()));
 }
 
 void CsvReader::onRecordEnd(int, void *reader)

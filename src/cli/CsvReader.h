@@ -6,6 +6,7 @@
 
 #include <csv.h>
 
+#include <string>
 #include <vector>
 
 class QIODevice;
@@ -58,7 +59,7 @@ private:
     bool m_atStart = true;
     bool m_finished = false;
 
-    QByteArray m_fields; // the current record's fields, back to back
+    std::string m_fields; // the current record's fields, back to back
     std::vector<qsizetype> m_ends; // where each field ends in m_fields
     bool m_recordDone = false;
     bool m_recordOpen = false; // a quoted field runs on into the next line
