@@ -153,6 +153,13 @@ void CsvImport::importRecord(const CsvReader &reader, const QString &name)
 
 bool CsvImport::decode(QByteArrayView field, QString &text)
 {
+    // Most cells are ASCII, which widens byte for byte; the decoder's set-up
+    // would cost more than the copy.
+    if (std::all_of(field.begin(), field.end(), [](char c) { return uchar(c) < 0x80; })) {
+        text.resize(field.size());
+        std::copy(field.begin(), field.end(), reinterpret_cast<char16_t *>(text.data()));
+        return true;
+    }
     text.resize(m_decoder.requiredSpace(field.size()));
     const QChar *end = m_decoder.appendToBuffer(text.data(), field);
     text.truncate(end - text.constData());
