@@ -51,6 +51,17 @@ TEST_F(CommandLineTest, OutputFileIsReplacedWithTheStatements)
         statementLines(u"Armor"_qs, {{{u"ArmorID"_qs, u"9001"_qs}, {u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs}}}));
 }
 
+TEST_F(CommandLineTest, OutputFileThatCannotBeWrittenIsAnError)
+{
+    writeFile(u"items.csv"_qs, "WID\n1\n");
+    const ProgramRun result = run({u"-o"_qs, u"missing/out.sql"_qs, u"weapon"_qs, u"items.csv"_qs});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith("varnholt-sql: missing/out.sql: cannot be written: "))
+        << result.err.toStdString();
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_FALSE(fileExists(u"missing"_qs));
+}
+
 TEST_F(CommandLineTest, TextOutsideTheChoicesIsWrittenWithAWarning)
 {
     writeFile(u"items.csv"_qs, kChoiceOutsideTheList);

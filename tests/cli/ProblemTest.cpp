@@ -91,6 +91,8 @@ const ProblemCase kProblems[] = {
     {"UnknownPage", {u"armour"_qs, u"items.csv"_qs}, "ArmorID\n1\n",
         {u"varnholt-sql: no record page is called \"armour\"; the pages are armor, etcitem, weapon, armorsets"_qs}},
     {"NoPage", {}, "", {u"varnholt-sql: name a record page: armor, etcitem, weapon, armorsets (see --help)"_qs}},
+    {"TemplateWithFiles", {u"--template"_qs, u"weapon"_qs, u"items.csv"_qs}, "WID\n1\n",
+        {u"varnholt-sql: --template takes no page or files besides its own"_qs}},
     {"UnknownTemplatePage", {u"--template"_qs, u"shield"_qs}, "",
         {u"varnholt-sql: no record page is called \"shield\"; the pages are armor, etcitem, weapon, armorsets"_qs}},
 };
