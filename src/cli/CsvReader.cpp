@@ -88,7 +88,9 @@ CsvReader::Status CsvReader::next()
             m_recordOpen = false;
             return Status::Record;
         }
-        m_recordOpen = true; // the line ended inside a quoted field
+        // The record goes on: the line ended inside a quoted field, or the
+        // file ends without a last LF.
+        m_recordOpen = true;
     }
 }
 
