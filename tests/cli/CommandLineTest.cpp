@@ -1,7 +1,7 @@
 // What varnholt-sql reads and where it writes: files and standard input in
 // order, the output file, templates, warnings, help and version.
 
-#include "SqlTool.h"
+#include "SqlToolTest.h"
 
 #include "RecordPage.h"
 #include "Statement.h"

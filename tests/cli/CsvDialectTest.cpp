@@ -2,7 +2,7 @@
 // delimiter, quoting, byte-order mark or line ends, each record's fields
 // reach the statement exactly as the cells held them.
 
-#include "SqlTool.h"
+#include "SqlToolTest.h"
 
 namespace {
 

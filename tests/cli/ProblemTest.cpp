@@ -2,7 +2,7 @@
 // exit status 1, and not one statement written, neither to standard output
 // nor to an output file, even where other records were fine.
 
-#include "SqlTool.h"
+#include "SqlToolTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // page's worked example, a one-record file gives the very line that the
 // real window's "Add" writes for the same typed texts.
 
-#include "SqlTool.h"
+#include "SqlToolTest.h"
 #include "Unit1.h"
 #include "WorkedExamples.h"
 

@@ -1,4 +1,4 @@
-#include "SqlTool.h"
+#include "SqlToolTest.h"
 
 #include "Statement.h"
 
