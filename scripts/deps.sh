@@ -5,10 +5,10 @@
 # qt-source (Qt's Debian source package), windows (the cross build).
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine)
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format)
-bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb)
+bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb python3 time)
 screenshots=("${build[@]}" xvfb xdotool imagemagick x11-utils)
 qt_source=(dpkg-dev xz-utils)
 windows=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix

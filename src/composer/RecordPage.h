@@ -86,4 +86,8 @@ extern const RecordPage kArmorSetsPage;
 // The four record pages in the order of the window's tabs.
 std::span<const RecordPage *const> RecordPages();
 
+// The record page called `name` ("Armor", "weapon", ...), compared without
+// regard to case; null when there is none.
+const RecordPage *findRecordPage(QStringView name);
+
 } // namespace composer

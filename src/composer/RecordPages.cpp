@@ -11,4 +11,13 @@ std::span<const RecordPage *const> RecordPages()
     return pages;
 }
 
+const RecordPage *findRecordPage(QStringView name)
+{
+    for (const RecordPage *page : RecordPages()) {
+        if (name.compare(QStringView(page->name.data(), qsizetype(page->name.size())), Qt::CaseInsensitive) == 0)
+            return page;
+    }
+    return nullptr;
+}
+
 } // namespace composer

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Times varnholt-sql against bench/cli/weapon_sql.py, the short Python 3
+# script with the standard csv module that an administrator would otherwise
+# write, on the same Weapon CSV of ROWS records, side by side in one run:
+# the two alternate, RUNS times each, and their outputs must be equal. Then
+# measures both programs' peak memory on a file of ROWS / 10 records and on
+# the ROWS one: a program that streams needs the same for both.
+#
+# usage: scripts/cli-benchmark.sh [ROWS] [RUNS]     (default 100000 and 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rows=${1:-100000}
+runs=${2:-5}
+
+bash scripts/deps.sh bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target varnholt-sql >/dev/null
+sql=build/bench/src/cli/varnholt-sql
+python=(python3 bench/cli/weapon_sql.py)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 bench/cli/make_weapon_csv.py "$rows" >"$work/large.csv"
+python3 bench/cli/make_weapon_csv.py $((rows / 10)) >"$work/small.csv"
+
+# One run of a command, its output to OUT: "<wall s> <user+system s> <peak RSS KiB>".
+measure() {
+    local out=$1
+    shift
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$out"
+    awk '{ printf "%.2f %.2f %d\n", $1, $2 + $3, $4 }' "$work/time"
+}
+
+echo "$rows records, $(du -h "$work/large.csv" | cut -f1) of CSV; $runs runs each, alternating"
+printf '%4s %22s %22s\n' run "varnholt-sql wall/cpu" "python wall/cpu"
+for i in $(seq "$runs"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        s=$(measure "$work/sql.out" "$sql" weapon "$work/large.csv")
+        p=$(measure "$work/python.out" "${python[@]}" "$work/large.csv")
+    else
+        p=$(measure "$work/python.out" "${python[@]}" "$work/large.csv")
+        s=$(measure "$work/sql.out" "$sql" weapon "$work/large.csv")
+    fi
+    cmp -s "$work/sql.out" "$work/python.out" || { echo "the two programs' outputs differ" >&2; exit 1; }
+    read -r sw sc _ <<<"$s"
+    read -r pw pc _ <<<"$p"
+    printf '%4d %10s s %7s s %10s s %7s s\n' "$i" "$sw" "$sc" "$pw" "$pc" | tee -a "$work/runs"
+done
+echo "outputs equal: $(wc -l <"$work/sql.out") statements, $(du -h "$work/sql.out" | cut -f1)"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+sw=$(awk '{ print $2 }' "$work/runs" | median)
+sc=$(awk '{ print $4 }' "$work/runs" | median)
+pw=$(awk '{ print $6 }' "$work/runs" | median)
+pc=$(awk '{ print $8 }' "$work/runs" | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+echo
+echo "median wall: varnholt-sql $sw s, python $pw s: $(ratio "$pw" "$sw") x faster"
+echo "median cpu:  varnholt-sql $sc s, python $pc s: $(ratio "$pc" "$sc") x faster"
+
+echo
+echo "peak memory (max RSS):"
+for size in small large; do
+    s=$(measure /dev/null "$sql" weapon "$work/$size.csv")
+    p=$(measure /dev/null "${python[@]}" "$work/$size.csv")
+    printf '  %-6s %8d records: varnholt-sql %6d KiB, python %6d KiB\n' "$size" \
+        "$(($(wc -l <"$work/$size.csv") - 1))" "${s##* }" "${p##* }"
+done

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CsvReader.h"
+#include "RecordPage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <vector>
+
+class Diagnostics;
+class QIODevice;
+
+// Turns CSV files of one record page's inputs into that page's statements,
+// one line each, in the files' order. The header names the columns by the
+// inputs' names in any case; an input without a column keeps its declared
+// default, as an untouched input in the window does. Every value is held to
+// the window's rules; after the first error nothing more is written, but the
+// files are still read to the end so that every problem is reported.
+class CsvImport {
+public:
+    CsvImport(const composer::RecordPage &page, Diagnostics &diagnostics, QIODevice *output);
+
+    // Reads one file; `name` is what the messages call it.
+    void importFile(const QString &name, QIODevice *input);
+
+private:
+    bool readHeader(CsvReader &reader, const QString &name);
+    // Reports why a file ended early, if it did.
+    void reportEnd(CsvReader::Status status, const CsvReader &reader, const QString &name, const QIODevice *input);
+    void importRecord(const CsvReader &reader, const QString &name);
+    // Decodes a field into the text of its input; false if it is not UTF-8.
+    bool decode(QByteArrayView field, QString &text);
+    void checkValue(const QString &name, qint64 line, std::size_t input, const QString &text);
+    void write(const QString &statement);
+    QString columnName(qsizetype column) const;
+
+    const composer::RecordPage &m_page;
+    Diagnostics &m_diagnostics;
+    QIODevice *m_output;
+    std::vector<std::size_t> m_columns; // the input that each column fills
+    std::vector<QString> m_texts; // the current texts of the page's inputs
+    // Reused from record to record: a file of any length costs no more
+    // allocations per record than the statement itself.
+    QStringDecoder m_decoder;
+    QStringEncoder m_encoder;
+    QByteArray m_line;
+};

@@ -1,0 +1,148 @@
+#include "SqlCommand.h"
+
+#include "AtomicOutput.h"
+#include "CsvImport.h"
+#include "Diagnostics.h"
+#include "RecordPage.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString kStandardInput = u"-"_qs;
+
+void printError(const QString &message)
+{
+    const QByteArray bytes = (QCoreApplication::applicationName() + u": "_qs + message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+QString pageNames()
+{
+    QStringList names;
+    for (const composer::RecordPage *page : composer::RecordPages())
+        names << composer::ToQString(page->name).toLower();
+    return names.join(u", "_qs);
+}
+
+const composer::RecordPage *pageOrError(const QString &name)
+{
+    const composer::RecordPage *page = composer::findRecordPage(name);
+    if (!page)
+        printError(u"no record page is called \"%1\"; the pages are %2"_qs.arg(name, pageNames()));
+    return page;
+}
+
+// A CSV field as RFC 4180 wants it: quoted only where it must be.
+QString csvField(QString text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + text.replace(u'"', u"\"\""_qs) + u'"';
+}
+
+} // namespace
+
+int SqlCommand::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Composes, from CSV files of one record page's inputs, the INSERT statements that the page's \"Add\" "
+        u"would compose in Varnholt, one line per record. The header names the columns by the page's input "
+        u"names; inputs without a column take their defaults. Statements go to standard output, or with -o to "
+        u"a file, and only if no error was found."_qs);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption outputOption(
+        {u"o"_qs, u"output"_qs}, u"Write the statements to <file>, which appears whole or not at all."_qs, u"file"_qs);
+    const QCommandLineOption templateOption(u"template"_qs,
+        u"Write a CSV header of <page>'s inputs and one record of their defaults, and nothing else."_qs, u"page"_qs);
+    const QCommandLineOption strictOption(
+        u"strict"_qs, u"Count a drop-down text that is none of its choices as an error, not a warning."_qs);
+    parser.addOptions({outputOption, templateOption, strictOption});
+    parser.addPositionalArgument(u"page"_qs, u"The record page: %1, in any case."_qs.arg(pageNames()));
+    parser.addPositionalArgument(
+        u"files"_qs, u"CSV files to read, in order; - or none for standard input."_qs, u"[file...]"_qs);
+    parser.process(arguments);
+
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(templateOption)) {
+        if (!positional.isEmpty()) {
+            printError(u"--template takes no page or files besides its own"_qs);
+            return 1;
+        }
+        const composer::RecordPage *page = pageOrError(parser.value(templateOption));
+        return page ? writeTemplate(*page, parser.value(outputOption)) : 1;
+    }
+    if (positional.isEmpty()) {
+        printError(u"name a record page: %1 (see --help)"_qs.arg(pageNames()));
+        return 1;
+    }
+    const composer::RecordPage *page = pageOrError(positional.front());
+    if (!page)
+        return 1;
+    QStringList files = positional.mid(1);
+    if (files.isEmpty())
+        files << kStandardInput;
+    return compose(*page, files, parser.value(outputOption), parser.isSet(strictOption));
+}
+
+int SqlCommand::compose(const composer::RecordPage &page, const QStringList &files, const QString &output, bool strict)
+{
+    AtomicOutput out(output);
+    QString error;
+    if (!out.open(error)) {
+        printError(error);
+        return 1;
+    }
+    Diagnostics diagnostics(strict);
+    CsvImport import(page, diagnostics, out.device());
+    for (const QString &file : files) {
+        QFile input;
+        bool opened;
+        if (file == kStandardInput)
+            opened = input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+        else {
+            input.setFileName(file);
+            opened = input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        }
+        const QString name = file == kStandardInput ? u"<stdin>"_qs : file;
+        if (opened)
+            import.importFile(name, &input);
+        else
+            diagnostics.fileError(name, u"cannot be read: "_qs + input.errorString());
+    }
+    if (diagnostics.failed())
+        return 1;
+    if (!out.commit(error)) {
+        printError(error);
+        return 1;
+    }
+    return 0;
+}
+
+int SqlCommand::writeTemplate(const composer::RecordPage &page, const QString &output)
+{
+    QStringList names;
+    QStringList defaults;
+    for (const composer::InputDecl &input : page.inputs) {
+        names << csvField(composer::ToQString(input.name));
+        defaults << csvField(composer::ToQString(input.defaultText));
+    }
+    AtomicOutput out(output);
+    QString error;
+    if (!out.open(error)) {
+        printError(error);
+        return 1;
+    }
+    out.device()->write((names.join(u',') + u"\r\n"_qs + defaults.join(u',') + u"\r\n"_qs).toUtf8());
+    if (!out.commit(error)) {
+        printError(error);
+        return 1;
+    }
+    return 0;
+}

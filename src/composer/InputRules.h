@@ -1,0 +1,32 @@
+#pragma once
+
+#include "RecordPage.h"
+
+#include <QStringView>
+
+namespace composer {
+
+// What is wrong with a text for an input, judged by the rules the window
+// holds typing to. Only the first fault found is named.
+enum class InputFault {
+    None,
+    LineBreak, // a statement must stay on one line
+    NotDigits, // a digits-only input holds something else
+    TooLong, // longer than the input's maximum and not one of its choices
+    NotAChoice, // a drop-down text that is none of its choices; allowed
+};
+
+// The line breaks a single-line input refuses: the mandatory breaks of
+// Unicode, and the two that editors also break at.
+bool isLineBreak(QChar c);
+
+// True when `text` is exactly one of the input's choices.
+bool isChoice(const InputDecl &input, QStringView text);
+
+// Judges a text that did not come through the window's typing. The declared
+// default passes as it stands (a digits-only "-1" included), and so does a
+// whole choice of a drop-down, however long; lengths count UTF-16 units, as
+// the window's inputs do.
+InputFault checkInputText(const InputDecl &input, QStringView text);
+
+} // namespace composer

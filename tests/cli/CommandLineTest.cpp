@@ -1,0 +1,119 @@
+// What varnholt-sql reads and where it writes: files and standard input in
+// order, the output file, templates, warnings, help and version.
+
+#include "SqlToolTest.h"
+
+#include "RecordPage.h"
+#include "Statement.h"
+
+namespace {
+
+const QByteArray kChoiceOutsideTheList = "WID,WType\n9001,axe\n";
+const QByteArray kChoiceWarning
+    = "items.csv:2: column WType: warning: not one of the choices sword, blunt, bigblunt, dualfist, dagger, "
+      "bigsword, pole, bow, etc, none\n";
+
+using CommandLineTest = SqlToolTest;
+
+TEST_F(CommandLineTest, ReadsStandardInputWithoutAFileOrWithADash)
+{
+    const QByteArray csv = "ArmorSetID;ArmorSetShield\n9001;9007\n";
+    const QByteArray expected
+        = statementLines(u"ArmorSets"_qs, {{{u"ArmorSetID"_qs, u"9001"_qs}, {u"ArmorSetShield"_qs, u"9007"_qs}}});
+    for (const QStringList &arguments : {QStringList{u"armorsets"_qs}, QStringList{u"ARMORSETS"_qs, u"-"_qs}}) {
+        const ProgramRun result = run(arguments, csv);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, expected) << arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(CommandLineTest, ReadsTheFilesInOrderEachWithItsOwnHeader)
+{
+    writeFile(u"first.csv"_qs, "WID,WN\n1,One\n2,Two\n");
+    writeFile(u"third.csv"_qs, "WN;WID\nFour;4\n");
+    const ProgramRun result = run({u"Weapon"_qs, u"first.csv"_qs, u"-"_qs, u"third.csv"_qs}, "WID\n3\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out,
+        statementLines(u"Weapon"_qs,
+            {{{u"WID"_qs, u"1"_qs}, {u"WN"_qs, u"One"_qs}}, {{u"WID"_qs, u"2"_qs}, {u"WN"_qs, u"Two"_qs}},
+                {{u"WID"_qs, u"3"_qs}}, {{u"WID"_qs, u"4"_qs}, {u"WN"_qs, u"Four"_qs}}}));
+}
+
+TEST_F(CommandLineTest, OutputFileIsReplacedWithTheStatements)
+{
+    writeFile(u"items.csv"_qs, "ArmorID,ArmorBodyPart\n9001,\"rfinger,lfinger\"\n");
+    writeFile(u"out.sql"_qs, "an older file\n");
+    const ProgramRun result = run({u"armor"_qs, u"-o"_qs, u"out.sql"_qs, u"items.csv"_qs});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QByteArray());
+    // The choice goes in whole although it is longer than the input's limit.
+    EXPECT_EQ(readFile(u"out.sql"_qs),
+        statementLines(u"Armor"_qs, {{{u"ArmorID"_qs, u"9001"_qs}, {u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs}}}));
+}
+
+TEST_F(CommandLineTest, OutputFileThatCannotBeWrittenIsAnError)
+{
+    writeFile(u"items.csv"_qs, "WID\n1\n");
+    const ProgramRun result = run({u"-o"_qs, u"missing/out.sql"_qs, u"weapon"_qs, u"items.csv"_qs});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith("varnholt-sql: missing/out.sql: cannot be written: "))
+        << result.err.toStdString();
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_FALSE(fileExists(u"missing"_qs));
+}
+
+TEST_F(CommandLineTest, TextOutsideTheChoicesIsWrittenWithAWarning)
+{
+    writeFile(u"items.csv"_qs, kChoiceOutsideTheList);
+    const ProgramRun result = run({u"weapon"_qs, u"items.csv"_qs});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, kChoiceWarning);
+    EXPECT_EQ(result.out, statementLines(u"Weapon"_qs, {{{u"WID"_qs, u"9001"_qs}, {u"WType"_qs, u"axe"_qs}}}));
+}
+
+TEST_F(CommandLineTest, StrictTurnsTheWarningIntoAnError)
+{
+    writeFile(u"items.csv"_qs, kChoiceOutsideTheList);
+    const ProgramRun result = run({u"--strict"_qs, u"weapon"_qs, u"items.csv"_qs});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, QByteArray(kChoiceWarning).replace("warning: ", ""));
+    EXPECT_EQ(result.out, QByteArray());
+}
+
+TEST_F(CommandLineTest, HelpAndVersion)
+{
+    const ProgramRun help = run({u"--help"_qs});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--template <page>")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("armor, etcitem, weapon, armorsets")) << help.out.toStdString();
+
+    const ProgramRun version = run({u"--version"_qs});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "varnholt-sql 1.0.0.9\n");
+}
+
+class TemplateTest : public SqlToolTest, public testing::WithParamInterface<const composer::RecordPage *> { };
+
+TEST_P(TemplateTest, NamesEveryInputAndReadsBackAsTheDefaults)
+{
+    const composer::RecordPage &page = *GetParam();
+    const QString name = composer::ToQString(page.name);
+    const ProgramRun made = run({u"--template"_qs, name.toLower(), u"-o"_qs, u"template.csv"_qs});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+    QStringList names;
+    for (const composer::InputDecl &input : page.inputs)
+        names << composer::ToQString(input.name);
+    EXPECT_TRUE(readFile(u"template.csv"_qs).startsWith((names.join(u',') + u"\r\n"_qs).toUtf8()));
+
+    const ProgramRun composed = run({name, u"template.csv"_qs});
+    EXPECT_EQ(composed.exitCode, 0) << composed.err.toStdString();
+    EXPECT_EQ(composed.out, statementLines(name, {{}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TemplateTest, testing::ValuesIn(composer::RecordPages()),
+    [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
+        return composer::ToQString(info.param->name).toStdString();
+    });
+
+} // namespace

@@ -1,0 +1,66 @@
+// The CSV files spreadsheets write, in their dialects: whatever the
+// delimiter, quoting, byte-order mark or line ends, each record's fields
+// reach the statement exactly as the cells held them.
+
+#include "SqlToolTest.h"
+
+namespace {
+
+struct DialectCase {
+    const char *name;
+    QByteArray csv;
+    std::vector<TextOverrides> rows; // the texts each record types over the defaults
+};
+
+void PrintTo(const DialectCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+TextOverrides weapon(const QString &id, const QString &name)
+{
+    return {{u"WID"_qs, id}, {u"WN"_qs, name}};
+}
+
+class CsvDialectTest : public SqlToolTest, public testing::WithParamInterface<DialectCase> { };
+
+TEST_P(CsvDialectTest, EachRecordComposesWhatItsCellsHold)
+{
+    const DialectCase &c = GetParam();
+    writeFile(u"items.csv"_qs, c.csv);
+    const ProgramRun result = run({u"weapon"_qs, u"items.csv"_qs});
+    EXPECT_EQ(result.err, QByteArray());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, statementLines(u"Weapon"_qs, c.rows));
+}
+
+const DialectCase kDialects[] = {
+    {"Comma", "WID,WN\n9001,Blade\n9002,Axe\n", {weapon(u"9001"_qs, u"Blade"_qs), weapon(u"9002"_qs, u"Axe"_qs)}},
+    {"SemicolonLeavesCommasInValues", "WID;WN\n9001;Blade, of kings\n", {weapon(u"9001"_qs, u"Blade, of kings"_qs)}},
+    {"TabLeavesCommasAndSemicolonsInValues", "WID\tWN\n9001\tBlade; of, kings\n",
+        {weapon(u"9001"_qs, u"Blade; of, kings"_qs)}},
+    {"ByteOrderMark", "\xEF\xBB\xBFWID,WN\n9001,Blade\n", {weapon(u"9001"_qs, u"Blade"_qs)}},
+    {"CrLfLineEnds", "WID;WN\r\n9001;Blade\r\n9002;Axe\r\n",
+        {weapon(u"9001"_qs, u"Blade"_qs), weapon(u"9002"_qs, u"Axe"_qs)}},
+    {"NoLineEndAfterTheLastRecord", "WID,WN\n9001,Blade", {weapon(u"9001"_qs, u"Blade"_qs)}},
+    {"BlankLinesSkipped", "\r\n\nWID,WN\n\n9001,Blade\r\n\r\n9002,Axe\n\n",
+        {weapon(u"9001"_qs, u"Blade"_qs), weapon(u"9002"_qs, u"Axe"_qs)}},
+    {"QuotedDelimiters", "WID,WN\n9001,\"a, b; c\td\"\n", {weapon(u"9001"_qs, u"a, b; c\td"_qs)}},
+    {"QuotedQuotes", "WID;WN\n9001;\"say \"\"hi\"\"\"\n", {weapon(u"9001"_qs, u"say \"hi\""_qs)}},
+    {"BackslashesAndApostrophes", "WID,WN,WSk\n9001,it's \\ back\\,\"\\'\\\\\"\n",
+        {{{u"WID"_qs, u"9001"_qs}, {u"WN"_qs, u"it's \\ back\\"_qs}, {u"WSk"_qs, u"\\'\\\\"_qs}}}},
+    {"BlanksKept", "WID,WN\n9001,  padded  \n", {weapon(u"9001"_qs, u"  padded  "_qs)}},
+    {"EmptyCellsAreEmptyTexts", "WID,WN,WSk\n,\"\",\n",
+        {{{u"WID"_qs, u""_qs}, {u"WN"_qs, u""_qs}, {u"WSk"_qs, u""_qs}}}},
+    {"NamesInAnyCaseAndOrder", " wn ,WID,wtype\nBlade,9001,bow\n",
+        {{{u"WN"_qs, u"Blade"_qs}, {u"WID"_qs, u"9001"_qs}, {u"WType"_qs, u"bow"_qs}}}},
+    {"DeclaredMinusOne", "WDuration,WLt\n-1,-1\n", {{}}},
+    {"Utf8BeyondTheBasicPlane", "WID,WN\n9001,Preço \xF0\x9F\x97\xA1\n", {weapon(u"9001"_qs, u"Preço \U0001F5E1"_qs)}},
+    {"HeaderOnly", "WID,WN\n", {}},
+    {"OneColumn", "WID\n9001\n9002\n", {{{u"WID"_qs, u"9001"_qs}}, {{u"WID"_qs, u"9002"_qs}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, CsvDialectTest, testing::ValuesIn(kDialects),
+    [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "SqlToolTest.h"
+
+#include "Statement.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+void SqlToolTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+}
+
+void SqlToolTest::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+QByteArray SqlToolTest::readFile(const QString &name) const
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + name.toStdString());
+    return file.readAll();
+}
+
+bool SqlToolTest::fileExists(const QString &name) const
+{
+    return QFile::exists(dir.filePath(name));
+}
+
+ProgramRun SqlToolTest::run(const QStringList &arguments, const QByteArray &input) const
+{
+    return runProgram(QStringLiteral(VARNHOLT_SQL_PROGRAM), arguments, input, dir.path());
+}
+
+QByteArray statementLines(const QString &page, const std::vector<TextOverrides> &rows)
+{
+    const composer::RecordPage &declared = PageNamed(page);
+    QByteArray lines;
+    for (const TextOverrides &row : rows)
+        lines += composer::ComposeStatement(declared.statement, PageTexts(declared, row)).toUtf8() + '\n';
+    return lines;
+}

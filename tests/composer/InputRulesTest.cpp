@@ -1,0 +1,89 @@
+// The window's input rules applied to texts that come from elsewhere, and
+// finding a page by a name typed in any case.
+
+#include "InputRules.h"
+#include "PageTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using composer::InputFault;
+
+const composer::InputDecl &InputNamed(const QString &page, const QString &input)
+{
+    for (const composer::InputDecl &each : PageNamed(page).inputs) {
+        if (ToQString(each.name) == input)
+            return each;
+    }
+    throw std::invalid_argument("no input named " + input.toStdString());
+}
+
+struct RuleCase {
+    const char *name;
+    QString page;
+    QString input;
+    QString text;
+    InputFault fault;
+};
+
+void PrintTo(const RuleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class InputRulesTest : public testing::TestWithParam<RuleCase> { };
+
+TEST_P(InputRulesTest, JudgesTheTextAsTheWindowWould)
+{
+    const RuleCase &c = GetParam();
+    EXPECT_EQ(composer::checkInputText(InputNamed(c.page, c.input), c.text), c.fault);
+}
+
+const QString kEightyLetters = QString(80, u'x');
+
+const RuleCase kRuleCases[] = {
+    {"Digits", u"Weapon"_qs, u"WPrice"_qs, u"0123"_qs, InputFault::None},
+    {"EmptyDigitsInput", u"Weapon"_qs, u"WID"_qs, u""_qs, InputFault::None},
+    {"DigitsAtTheirLimit", u"Weapon"_qs, u"WID"_qs, u"99999"_qs, InputFault::None},
+    {"DigitsOverTheirLimit", u"Weapon"_qs, u"WID"_qs, u"100000"_qs, InputFault::TooLong},
+    {"DeclaredMinusOneAsItStands", u"Weapon"_qs, u"WDuration"_qs, u"-1"_qs, InputFault::None},
+    {"OtherNegativeNumber", u"Weapon"_qs, u"WDuration"_qs, u"-2"_qs, InputFault::NotDigits},
+    {"MinusOneWhereItIsNotTheDefault", u"Weapon"_qs, u"WPrice"_qs, u"-1"_qs, InputFault::NotDigits},
+    {"LetterAmongDigits", u"Armor"_qs, u"ArmorPDef"_qs, u"2a"_qs, InputFault::NotDigits},
+    {"BlankAroundDigits", u"ArmorSets"_qs, u"ArmorSetID"_qs, u" 9001"_qs, InputFault::NotDigits},
+    {"DigitsOfAnotherScript", u"Armor"_qs, u"ArmorPDef"_qs, u"\u0661\u0662"_qs, InputFault::NotDigits},
+    {"NameAtItsLimit", u"Weapon"_qs, u"WN"_qs, kEightyLetters, InputFault::None},
+    {"NameOverItsLimit", u"Weapon"_qs, u"WN"_qs, kEightyLetters + u'x', InputFault::TooLong},
+    {"CharacterOutsideTheBasicPlaneCountsTwo", u"Weapon"_qs, u"WN"_qs, kEightyLetters.left(79) + u"\U0001F5E1"_qs,
+        InputFault::TooLong},
+    {"TabIsNoLineBreak", u"Weapon"_qs, u"WN"_qs, u"a\tb"_qs, InputFault::None},
+    {"LineFeed", u"Weapon"_qs, u"WN"_qs, u"a\nb"_qs, InputFault::LineBreak},
+    {"CarriageReturn", u"Armor"_qs, u"ArmorSkills"_qs, u"0-0;\r"_qs, InputFault::LineBreak},
+    {"LineSeparator", u"EtcItem"_qs, u"ItemName"_qs, u"a\u2028b"_qs, InputFault::LineBreak},
+    {"LineBreakInADigitsInput", u"Weapon"_qs, u"WID"_qs, u"1\n"_qs, InputFault::LineBreak},
+    {"ChoiceLongerThanTheLimitGoesInWhole", u"Armor"_qs, u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs, InputFault::None},
+    {"LongChoiceInOtherCapitalsIsTooLong", u"Armor"_qs, u"ArmorBodyPart"_qs, u"RFINGER,LFINGER"_qs,
+        InputFault::TooLong},
+    {"Choice", u"Weapon"_qs, u"WType"_qs, u"bow"_qs, InputFault::None},
+    {"TextOutsideTheChoices", u"Weapon"_qs, u"WType"_qs, u"axe"_qs, InputFault::NotAChoice},
+    {"ChoiceInOtherCapitals", u"Weapon"_qs, u"WTrade"_qs, u"TRUE"_qs, InputFault::NotAChoice},
+    {"EmptyDropDown", u"EtcItem"_qs, u"item_type"_qs, u""_qs, InputFault::NotAChoice},
+    {"FreeTextOverTheDropDownLimit", u"EtcItem"_qs, u"item_type"_qs, u"fifteen letters"_qs, InputFault::TooLong},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, InputRulesTest, testing::ValuesIn(kRuleCases),
+    [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+
+TEST(FindRecordPageTest, FindsEveryPageInAnyCaseAndNothingElse)
+{
+    EXPECT_EQ(composer::findRecordPage(u"armor"), &composer::kArmorPage);
+    EXPECT_EQ(composer::findRecordPage(u"ETCITEM"), &composer::kEtcItemPage);
+    EXPECT_EQ(composer::findRecordPage(u"Weapon"), &composer::kWeaponPage);
+    EXPECT_EQ(composer::findRecordPage(u"armorSets"), &composer::kArmorSetsPage);
+    EXPECT_EQ(composer::findRecordPage(u"armour"), nullptr);
+    EXPECT_EQ(composer::findRecordPage(u"armorset"), nullptr);
+    EXPECT_EQ(composer::findRecordPage(u""), nullptr);
+}
+
+} // namespace
