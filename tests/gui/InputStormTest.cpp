@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <memory>
@@ -109,7 +110,8 @@ public:
     {
         for (int event = 1; event <= events; ++event) {
             if (event % kFullPaneEvery == 0)
-                addIntoFullPane(composer::RecordPages()[std::size_t(event / kFullPaneEvery) % 4]);
+                addIntoFullPane(
+                    composer::RecordPages()[std::size_t(event / kFullPaneEvery) % composer::RecordPages().size()]);
             else
                 randomEvent();
             QCoreApplication::processEvents();
@@ -302,7 +304,7 @@ private:
     {
         if (QApplication::activePopupWidget())
             return;
-        const int index = below(4);
+        const int index = below(int(composer::RecordPages().size()));
         const composer::RecordPage &page = *composer::RecordPages()[std::size_t(index)];
         showPage(index);
         QWidget *button = control(chance(80) ? page.add.name : page.clear.name);
