@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever Debian packages the given purpose needs and
 # the machine lacks. Purposes: build (the program), test (every test), bench
-# (the benchmarks and scripts/startup-timing.sh), screenshots (docs/),
+# (the benchmarks, scripts/startup-timing.sh and scripts/day-session.sh),
+# fuzz (scripts/fuzz.sh), screenshots (docs/),
 # qt-source (Qt's Debian source package), windows (the cross build).
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev
-      binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format)
-bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb python3 time)
+      binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format clang libclang-rt-14-dev)
+fuzz=("${build[@]}" clang libclang-rt-14-dev)
+bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb python3 time valgrind)
 screenshots=("${build[@]}" xvfb xdotool imagemagick x11-utils)
 qt_source=(dpkg-dev xz-utils)
 windows=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
@@ -18,10 +20,11 @@ case "${1:-}" in
     build) wanted=("${build[@]}") ;;
     test) wanted=("${test[@]}") ;;
     bench) wanted=("${bench[@]}") ;;
+    fuzz) wanted=("${fuzz[@]}") ;;
     screenshots) wanted=("${screenshots[@]}") ;;
     qt-source) wanted=("${qt_source[@]}") ;;
     windows) wanted=("${windows[@]}") ;;
-    *) echo "usage: $0 build|test|bench|screenshots|qt-source|windows" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|bench|fuzz|screenshots|qt-source|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,9 +4,26 @@ namespace composer {
 
 namespace {
 
-constexpr bool needsDoubling(QChar c)
+// The character written after the escape character for `c`, or a null
+// QChar when `c` stands as it is. The apostrophe escapes itself.
+constexpr QChar escapeOf(QChar c)
 {
-    return c == u'\'' || c == u'\\';
+    switch (c.unicode()) {
+    case u'\'':
+        return u'\'';
+    case u'\\':
+        return u'\\';
+    case 0x0000:
+        return u'0';
+    case u'\n':
+        return u'n';
+    case u'\r':
+        return u'r';
+    case 0x001A:
+        return u'Z';
+    default:
+        return QChar();
+    }
 }
 
 } // namespace
@@ -15,7 +32,7 @@ qsizetype QuotedLength(QStringView text)
 {
     qsizetype length = text.size() + 2;
     for (QChar c : text)
-        length += needsDoubling(c);
+        length += !escapeOf(c).isNull();
     return length;
 }
 
@@ -23,9 +40,13 @@ void AppendQuotedValue(QString &out, QStringView text)
 {
     out += u'\'';
     for (QChar c : text) {
-        if (needsDoubling(c))
+        const QChar escape = escapeOf(c);
+        if (escape.isNull()) {
             out += c;
-        out += c;
+        } else {
+            out += c == u'\'' ? u'\'' : u'\\';
+            out += escape;
+        }
     }
     out += u'\'';
 }

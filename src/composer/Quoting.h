@@ -6,10 +6,18 @@
 namespace composer {
 
 // Returns `text` as an SQL string literal for the server's MySQL-family
-// database: wrapped in single quotes, with every single quote (U+0027) and
-// every backslash (U+005C) written twice. Nothing else is touched, so the
-// literal stores exactly the characters of `text`, whatever the server's
-// SQL mode says about backslash escapes.
+// database: wrapped in single quotes, with every single quote (U+0027)
+// doubled and the characters that would end the line or the literal written
+// the way the server's own escaping writes them:
+//
+//   '  ->  ''      \  ->  \\      NUL  ->  \0
+//   LF ->  \n      CR ->  \r      Ctrl+Z (U+001A)  ->  \Z
+//
+// So the statement stays one line whatever the text holds, Ctrl+Z cannot
+// end a script fed to the command-line client on Windows, and the server
+// stores exactly the characters of `text`. This relies on backslash escapes,
+// which the server's default SQL mode has; NO_BACKSLASH_ESCAPES would store
+// the escapes as written.
 QString QuoteValue(QStringView text);
 
 // The length of QuoteValue(text), without building it.

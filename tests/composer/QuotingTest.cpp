@@ -43,7 +43,17 @@ const QuotingCase kCases[] = {
     {"BlanksAtTheEndsStay", u"  pad  "_qs, u"'  pad  '"_qs},
     {"NonAscii", u"Preço"_qs, u"'Preço'"_qs},
     {"OutsideTheBasicPlane", u"\U0001F5E1 Blade \U0001F6E1"_qs, u"'\U0001F5E1 Blade \U0001F6E1'"_qs},
-    {"ControlCharacter", u"tab\there"_qs, u"'tab\there'"_qs},
+    {"TabPassesUnchanged", u"tab\there"_qs, u"'tab\there'"_qs},
+    // What would end the line or the literal is written as the server's own
+    // escaping writes it.
+    {"Nul", u"a\0b"_qs, u"'a\\0b'"_qs},
+    {"LineFeed", u"one\ntwo"_qs, u"'one\\ntwo'"_qs},
+    {"CarriageReturn", u"one\rtwo"_qs, u"'one\\rtwo'"_qs},
+    {"CarriageReturnLineFeed", u"\r\n"_qs, u"'\\r\\n'"_qs},
+    {"CtrlZ", u"end\x1a"_qs, u"'end\\Z'"_qs},
+    {"OnlyEscapedCharacters", u"\0\n\r\x1a\\'"_qs, u"'\\0\\n\\r\\Z\\\\'''"_qs},
+    {"EscapeLookalikesAreLiteralBackslashes", u"\\n\\0"_qs, u"'\\\\n\\\\0'"_qs},
+    {"OtherBreaksPassUnchanged", u"a\vb\fc\u0085d\u2028e\u2029f"_qs, u"'a\vb\fc\u0085d\u2028e\u2029f'"_qs},
     {"InjectionAttempt", u"'); DROP TABLE custom_armor; -- "_qs, u"'''); DROP TABLE custom_armor; -- '"_qs},
 };
 
