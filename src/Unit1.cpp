@@ -90,7 +90,7 @@ QWidget *CreateInput(QWidget *page, const InputDecl &decl)
         auto *edit = Create<TEdit>(page, decl.name, decl.place);
         edit->setAlignment(Qt::AlignCenter);
         edit->setText(ToQString(decl.defaultText));
-        edit->setTextHint(ToQString(decl.placeholder));
+        edit->setPlaceholderText(ToQString(decl.placeholder));
         edit->setTypingRules(rules);
         input = edit;
     } else {

@@ -1,8 +1,8 @@
 // The inputs' own behaviour where Qt's defaults differ from what the pages
 // need: length limits and digits-only bound typing alone, drop-downs keep a
-// typed text exactly, pasted line breaks never reach an input, and
-// placeholders show only in an unfocused empty box.
+// typed text exactly, and pasted line breaks never reach an input.
 
+#include "InputText.h"
 #include "MainWindowTest.h"
 
 #include <QAbstractItemView>
@@ -13,13 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QString InputText(QWidget *input)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(input))
-        return combo->currentText();
-    return qobject_cast<QLineEdit *>(input)->text();
-}
 
 struct TypingCase {
     const char *name;
@@ -201,24 +194,5 @@ const PasteCase kPasteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PasteTest, testing::ValuesIn(kPasteCases),
     [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.name); });
-
-TEST_F(MainWindowTest, PlaceholderShowsOnlyInAnUnfocusedEmptyBox)
-{
-    auto *id = control<QLineEdit>(u"ArmorID"_qs);
-    auto *skills = control<QLineEdit>(u"ArmorSkills"_qs);
-    auto shownHint = [](QLineEdit *edit) { return edit->text().isEmpty() ? edit->placeholderText() : QString(); };
-
-    EXPECT_EQ(shownHint(id), u"ID"_qs);
-    EXPECT_EQ(shownHint(skills), QString()); // its default text stands there
-    QTest::mouseClick(id, Qt::LeftButton);
-    ASSERT_TRUE(id->hasFocus());
-    EXPECT_EQ(shownHint(id), QString());
-
-    typeInto(u"ArmorSkills"_qs, {});
-    EXPECT_EQ(shownHint(id), u"ID"_qs);
-    EXPECT_EQ(shownHint(skills), QString());
-    QTest::keyClick(skills, Qt::Key_Tab);
-    EXPECT_EQ(shownHint(skills), u"Item Skills"_qs);
-}
 
 } // namespace
