@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -198,7 +199,7 @@ TEST_F(StyleTest, StyleNameIsFoundWithoutRegardToCase)
     EXPECT_TRUE(TStyleManager::TrySetStyle(u"cARBON"_qs, false));
     EXPECT_EQ(TStyleManager::activeStyle(), u"Carbon"_qs);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(u"#2B2D31"_qs));
-    EXPECT_EQ(QApplication::style()->name(), u"fusion"_qs);
+    EXPECT_EQ(static_cast<QProxyStyle *>(QApplication::style())->baseStyle()->name(), u"fusion"_qs);
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QApplication::palette().color(QPalette::ToolTipBase));
 }
 
