@@ -4,6 +4,7 @@
 #include "InfoPageDecl.h"
 #include "RecordPage.h"
 #include "RecordPageWidget.h"
+#include "WindowParts.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -119,11 +120,7 @@ void TMain::chainFocusOrder()
 void TMain::centreOnScreen()
 {
     create();
-    const QMargins frame = windowHandle()->frameMargins();
-    const QRect available = screen()->availableGeometry();
-    const QSize outer = size().grownBy(frame);
-    move(available.topLeft()
-        + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2));
+    move(CentredFramePosition(size(), windowHandle()->frameMargins(), screen()->availableGeometry()));
 }
 
 void TMain::ArmorAddClick(QObject *)

@@ -2,6 +2,7 @@
 
 #include "RecordPage.h"
 
+#include <QMargins>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -32,4 +33,14 @@ inline QPushButton *CreateButton(
     // makes no button the window's default.
     button->setAutoDefault(true);
     return button;
+}
+
+// Where a window whose client area is `client` and whose frame adds `frame`
+// goes so that the whole window, frame included, stands in the middle of
+// `available`: the position of the frame's top-left corner.
+inline QPoint CentredFramePosition(QSize client, QMargins frame, QRect available)
+{
+    const QSize outer = client.grownBy(frame);
+    return available.topLeft()
+        + QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2);
 }

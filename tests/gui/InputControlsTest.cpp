@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -194,5 +195,43 @@ const PasteCase kPasteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PasteTest, testing::ValuesIn(kPasteCases),
     [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.name); });
+
+// Narrow drop-downs show the start of what was picked once the user leaves
+// them: "lrhand" must not read "rhand", nor "bigsword" "igsword".
+TEST_F(MainWindowTest, NarrowDropDownShowsTheStartOfItsChoiceOnceLeft)
+{
+    showPage(u"Weapon"_qs);
+    const std::pair<QString, QString> picks[] = {{u"WBodyPart"_qs, u"lrhand"_qs}, {u"WType"_qs, u"bigsword"_qs}};
+    for (const auto &[name, choice] : picks) {
+        auto *combo = control<QComboBox>(name);
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        combo->setCurrentIndex(combo->findText(choice));
+        QTest::keyClick(combo, Qt::Key_Tab);
+        ASSERT_FALSE(combo->hasFocus());
+        EXPECT_EQ(combo->currentText(), choice);
+        // Drawn from its start: the caret's place, where the first character
+        // begins, is at the left edge of the edit part.
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << name.toStdString();
+        const QRect start = combo->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LE(start.left(), combo->lineEdit()->fontMetrics().averageCharWidth())
+            << name.toStdString() << " does not show \"" << choice.toStdString() << "\" from its start";
+    }
+}
+
+// Resting the pointer on an unfocused drop-down and turning the wheel
+// changes nothing; the wheel goes to a drop-down only once it has the focus.
+TEST_F(MainWindowTest, WheelLeavesAnUnfocusedDropDownAlone)
+{
+    auto *material = control<QComboBox>(u"ArmorMaterial"_qs);
+    QTest::mouseClick(control(u"ArmorID"_qs), Qt::LeftButton);
+    const QPoint at = material->rect().center();
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent wheel(
+            at, material->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(material, &wheel);
+    }
+    EXPECT_EQ(material->currentText(), u"cloth"_qs);
+    EXPECT_EQ(focusName(), u"ArmorID"_qs);
+}
 
 } // namespace
