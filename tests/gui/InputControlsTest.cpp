@@ -2,6 +2,7 @@
 // need: length limits and digits-only bound typing alone, drop-downs keep a
 // typed text exactly, and pasted line breaks never reach an input.
 
+#include "CaseName.h"
 #include "InputText.h"
 #include "MainWindowTest.h"
 
@@ -49,8 +50,7 @@ const TypingCase kTypingCases[] = {
     {"DropDownTextStopsAtItsLimit", u"Armor"_qs, u"ArmorGrade"_qs, u"xyzzy"_qs, u"xyzz"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest, testing::ValuesIn(kTypingCases),
-    [](const testing::TestParamInfo<TypingCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest, testing::ValuesIn(kTypingCases), CaseName{});
 
 TEST_F(MainWindowTest, DeclaredMinusOneStaysAndDigitsGoAfterIt)
 {
@@ -109,8 +109,7 @@ const DropDownCase kDropDownCases[] = {
     {"WordThatBeginsNoChoice", u"Weapon"_qs, u"WType"_qs, u"axe"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, DropDownTest, testing::ValuesIn(kDropDownCases),
-    [](const testing::TestParamInfo<DropDownCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, DropDownTest, testing::ValuesIn(kDropDownCases), CaseName{});
 
 TEST_F(MainWindowTest, TypingCompletesToTheFirstChoiceWithoutRegardToCase)
 {
@@ -193,8 +192,7 @@ const PasteCase kPasteCases[] = {
     {"DropDownTooKeepsOneLine", u"ArmorMaterial"_qs, {}, 0, u"leather\nwood"_qs, u"leather"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, PasteTest, testing::ValuesIn(kPasteCases),
-    [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PasteTest, testing::ValuesIn(kPasteCases), CaseName{});
 
 // Narrow drop-downs show the start of what was picked once the user leaves
 // them: "lrhand" must not read "rhand", nor "bigsword" "igsword".

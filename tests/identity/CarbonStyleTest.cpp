@@ -366,8 +366,7 @@ TEST_P(CarbonText, IsReadable)
     EXPECT_GE(r.ratio, kReadable) << describe(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widgets, CarbonText, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widgets, CarbonText, ::testing::ValuesIn(kCases), CaseName{});
 
 // --- frames and focus ------------------------------------------------------
 
