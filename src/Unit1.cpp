@@ -20,6 +20,8 @@ namespace {
 constexpr QSize kClientSize(838, 578);
 constexpr QRect kBannerPlace(0, 0, 838, 95);
 constexpr QRect kPagesPlace(0, 95, 838, 483);
+// The sizes of the program icon's images.
+constexpr int kIconSizes[] = {16, 32, 64};
 
 // The program icon's three images. Read from their PNG copies, which Qt
 // decodes itself, rather than from the .ico file, which would load an image
@@ -27,7 +29,7 @@ constexpr QRect kPagesPlace(0, 95, 838, 483);
 QIcon MainIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 64}) {
+    for (int size : kIconSizes) {
         QImageReader image(u":/icons/hicolor/%1x%1/apps/varnholt.png"_qs.arg(size), "png");
         image.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(image.read()));
