@@ -154,6 +154,14 @@ const Row kRows[] = {
         u"1212"_qs},
     // A paste goes in as far as there is room, digits-only or not.
     {"PasteCutToTheRoomLeft", kFreeText, u"ab"_qs, Paste(u"cdefghij"_qs), u"abcde"_qs},
+    {"ContextMenuPasteCutToTheRoomLeft", kFreeText, u"ab"_qs,
+        [](QWidget *w) {
+            // What the edit's context menu runs for "Paste".
+            QGuiApplication::clipboard()->setText(u"cdefghij"_qs);
+            auto *edit = qobject_cast<QLineEdit *>(w);
+            (edit ? edit : w->findChild<QLineEdit *>())->paste();
+        },
+        u"abcde"_qs},
     {"PasteIntoAFullInputAddsNothing", kFreeText, u"abcde"_qs, Paste(u"x"_qs), u"abcde"_qs},
     {"PasteOfFiftyDigitsCutToFive", kDigits, {}, Paste(QString(50, u'7')), u"77777"_qs},
     {"PasteNotFilteredByDigitsOnly", kDigits, u"12"_qs, Paste(u"x9"_qs), u"12x9"_qs},
