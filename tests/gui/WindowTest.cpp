@@ -124,8 +124,9 @@ TEST_F(MainWindowTest, TooltipWakesAfterHalfASecondAndSleepsAfterTwoAndAHalf)
     rest.start();
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
     const qint64 woke = rest.elapsed();
-    EXPECT_GE(woke, 480);
-    EXPECT_LT(woke, 680); // Qt's own default is 700
+    // Qt's coarse timers may fire up to 5 % early; its own default is 700 ms.
+    EXPECT_GE(woke, 450);
+    EXPECT_LT(woke, 650);
     EXPECT_EQ(QToolTip::text(), u"Physical Defense"_qs);
 
     QElapsedTimer shown;
