@@ -43,10 +43,12 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndCaptioned)
     // platform may pull the window back onto it.)
     const QRect available = main->screen()->availableGeometry();
     const QPoint offCentre = main->frameGeometry().center() - available.center();
-    if (main->frameGeometry().width() <= available.width())
+    if (main->frameGeometry().width() <= available.width()) {
         EXPECT_LE(std::abs(offCentre.x()), 1);
-    if (main->frameGeometry().height() <= available.height())
+    }
+    if (main->frameGeometry().height() <= available.height()) {
         EXPECT_LE(std::abs(offCentre.y()), 1);
+    }
     EXPECT_EQ(main->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
 
     const QFontInfo font(main->font());
