@@ -23,9 +23,11 @@ void ProgramStyle::drawPrimitive(
     case PE_Frame: // output panes
     case PE_FrameLineEdit: // edit boxes and drop-down lists
     case PE_PanelButtonCommand: // buttons
-    case PE_FrameTabWidget: // the pages
+        drawOutline(option, painter, option->state & State_HasFocus);
+        break;
+    case PE_FrameTabWidget: // the pages: the tab strip shows its own focus
     case PE_FrameGroupBox:
-        drawOutline(option, painter);
+        drawOutline(option, painter, false);
         break;
     default:
         break;
@@ -37,16 +39,16 @@ void ProgramStyle::drawComplexControl(
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (m_outlineFrames && control == CC_ComboBox)
-        drawOutline(option, painter);
+        drawOutline(option, painter, option->state & State_HasFocus);
 }
 
 // Redraws the straight part of each edge of the frame; the base style's
 // rounded corners stay as they are.
-void ProgramStyle::drawOutline(const QStyleOption *option, QPainter *painter) const
+void ProgramStyle::drawOutline(const QStyleOption *option, QPainter *painter, bool focused) const
 {
     if (option->rect.width() < 6 || option->rect.height() < 6)
         return;
-    const QPalette::ColorRole role = option->state & State_HasFocus ? QPalette::Highlight : QPalette::Light;
+    const QPalette::ColorRole role = focused ? QPalette::Highlight : QPalette::Light;
     const QRect r = option->rect.adjusted(0, 0, -1, -1);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);

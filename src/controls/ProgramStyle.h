@@ -26,7 +26,7 @@ public:
         const QWidget *widget) const override;
 
 private:
-    void drawOutline(const QStyleOption *option, QPainter *painter) const;
+    void drawOutline(const QStyleOption *option, QPainter *painter, bool focused) const;
 
     bool m_outlineFrames;
 };
