@@ -8,10 +8,10 @@
 // iteration starts from the same, laid out pane.
 
 #include "OffscreenApplication.h"
-#include "PageTexts.h"
 #include "RecordPage.h"
 #include "Statement.h"
 #include "TRichEdit.h"
+#include "TypicalItems.h"
 #include "Unit1.h"
 
 #include <QTextDocument>

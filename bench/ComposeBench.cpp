@@ -1,9 +1,9 @@
 // Composing one record page's statement from a typical set of input texts,
 // as "Add" does before it appends the line.
 
-#include "PageTexts.h"
 #include "RecordPage.h"
 #include "Statement.h"
+#include "TypicalItems.h"
 
 #include <benchmark/benchmark.h>
 

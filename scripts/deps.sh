@@ -10,7 +10,7 @@ build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format clang libclang-rt-14-dev)
 fuzz=("${build[@]}" clang libclang-rt-14-dev)
-bench=("${build[@]}" libbenchmark-dev libx11-dev xvfb python3 time valgrind)
+bench=("${build[@]}" libbenchmark-dev libgtest-dev libx11-dev xvfb python3 time valgrind)
 screenshots=("${build[@]}" xvfb xdotool imagemagick x11-utils)
 qt_source=(dpkg-dev xz-utils)
 windows=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix

@@ -7,9 +7,14 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh test
 
+# Every test group whose tool a machine may lack is asked for: a missing tool
+# stops the run instead of skipping its tests.
+groups=(-DVARNHOLT_TEST_DATABASE=ON -DVARNHOLT_TEST_WINDOWS_RESOURCES=ON -DVARNHOLT_TEST_DESKTOP_ENTRY=ON
+        -DVARNHOLT_TEST_METAINFO=ON -DVARNHOLT_TEST_FORMAT=ON)
+
 for preset in default sanitize; do
     echo "== $preset build"
-    cmake --preset "$preset"
+    cmake --preset "$preset" "${groups[@]}"
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done

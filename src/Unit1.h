@@ -2,19 +2,18 @@
 
 #include <QWidget>
 
-#include <vector>
-
+class InfoPage;
 class QLabel;
 class QTabWidget;
-class TRichEdit;
+class RecordPageWidget;
 
 namespace composer {
 struct RecordPage;
 }
 
 // The program's one window: the banner and five pages, four record pages
-// built from their declarations and the Info page. Every control carries its
-// declared name as its object name.
+// and the Info page, each built from its declaration. Every control carries
+// its declared name as its object name.
 class TMain : public QWidget {
     Q_OBJECT
 
@@ -34,22 +33,18 @@ public:
     void Button3Click(QObject *Sender);
 
 private:
-    struct RecordPageWidgets {
-        const composer::RecordPage *decl;
-        std::vector<QWidget *> inputs; // in declaration order
-        TRichEdit *pane;
-    };
+    using ClickHandler = void (TMain::*)(QObject *);
 
-    void buildRecordPage(const composer::RecordPage &decl, QWidget *page);
-    void buildInfoPage(QWidget *page);
+    RecordPageWidget *addRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick);
     void buildPagesBehind();
     void chainFocusOrder();
-    const RecordPageWidgets &widgetsOf(const composer::RecordPage &page) const;
-    void AddStatement(const composer::RecordPage &page);
-    void ClearPane(const composer::RecordPage &page);
+    void centreOnScreen();
 
     QLabel *Image1;
     QTabWidget *PageControl1;
-    std::vector<RecordPageWidgets> m_recordPages;
-    std::vector<QWidget *> m_focusOrder; // from the tab strip, page by page
+    RecordPageWidget *Armor;
+    RecordPageWidget *EtcItem;
+    RecordPageWidget *Weapon;
+    RecordPageWidget *ArmorSets;
+    InfoPage *Info;
 };

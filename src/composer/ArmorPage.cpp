@@ -1,6 +1,7 @@
 // The Armor page: one custom armor piece for `custom_armor`.
 
 #include "RecordPage.h"
+#include "SharedDecls.h"
 
 namespace composer {
 
@@ -13,8 +14,6 @@ constexpr Text kBodyParts[] = {u"fullarmor", u"head",      u"chest",           u
                                u"neck",      u"dhair",     u"face",            u"hair"};
 constexpr Text kArmorTypes[] = {u"none", u"heavy", u"light", u"magic"};
 constexpr Text kMaterials[] = {u"cloth", u"leather", u"wood", u"cotton", u"fine_steel", u"crystal", u"dyestuff"};
-constexpr Text kTrueFalse[] = {u"true", u"false"};
-constexpr Text kGrades[] = {u"none", u"d", u"c", u"b", u"a", u"s"};
 
 constexpr auto Edit = InputKind::Edit;
 constexpr auto DropDown = InputKind::DropDown;
@@ -115,9 +114,9 @@ constexpr RecordPage kArmorPage{
     .name = u"Armor",
     .caption = u"Armor",
     .inputs = kInputs,
-    .add = {u"ArmorAdd", u"Add", 20, {690, 5, 126, 69}},
-    .clear = {u"ArmorSQLClear", u"Limpar Linhas", 22, {720, 80, 96, 25}},
-    .pane = {u"ArmorSQL", 21, {10, 111, 806, 330}},
+    .add = {u"ArmorAdd", u"Add", 20, kAddPlace},
+    .clear = {u"ArmorSQLClear", u"Limpar Linhas", 22, kClearPlace},
+    .pane = {u"ArmorSQL", u"Instruções SQL da página Armor", 21, {10, 111, 806, 330}},
     .statement = {u"custom_armor", kSlots},
 };
 

@@ -75,7 +75,7 @@ constexpr RecordPage kArmorSetsPage{
     .inputs = kInputs,
     .add = {u"Button1", u"Add", 1, {690, 5, 126, 35}},
     .clear = {u"ArmorSetSQLClear", u"Limpar Linhas", 2, {720, 46, 96, 25}},
-    .pane = {u"ArmorSetsSQL", 0, {10, 77, 806, 362}},
+    .pane = {u"ArmorSetsSQL", u"Instruções SQL da página ArmorSets", 0, {10, 77, 806, 362}},
     .statement = {u"custom_armorsets", kSlots},
 };
 

@@ -2,6 +2,7 @@
 // inputs bear the database columns' own lower-case names.
 
 #include "RecordPage.h"
+#include "SharedDecls.h"
 
 namespace composer {
 
@@ -10,8 +11,6 @@ namespace {
 // The page's declaration reads best as the table it is.
 // clang-format off
 constexpr Text kConsumeTypes[] = {u"stackable", u"asset", u"normal"};
-constexpr Text kTrueFalse[] = {u"true", u"false"};
-constexpr Text kGrades[] = {u"none", u"d", u"c", u"b", u"a", u"s"};
 constexpr Text kItemTypes[] = {u"material", u"potion", u"none",    u"quest",      u"scroll",      u"recipe",
                                u"arrow",    u"spellbook", u"dye",  u"shot",       u"seed",        u"harvest",
                                u"herb",     u"lure",   u"pet_collar", u"castle_guard"};
@@ -105,9 +104,9 @@ constexpr RecordPage kEtcItemPage{
     .name = u"EtcItem",
     .caption = u"EtcItem",
     .inputs = kInputs,
-    .add = {u"EtcItemAdd", u"Add", 17, {690, 5, 126, 69}},
-    .clear = {u"EtcSQLClear", u"Limpar Linhas", 19, {720, 80, 96, 25}},
-    .pane = {u"EtcItemSQL", 18, {10, 111, 806, 330}},
+    .add = {u"EtcItemAdd", u"Add", 17, kAddPlace},
+    .clear = {u"EtcSQLClear", u"Limpar Linhas", 19, kClearPlace},
+    .pane = {u"EtcItemSQL", u"Instruções SQL da página EtcItem", 18, {10, 111, 806, 330}},
     .statement = {u"custom_etcitem", kSlots},
 };
 

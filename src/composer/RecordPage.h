@@ -50,6 +50,7 @@ struct ButtonDecl {
 
 struct PaneDecl {
     Text name;
+    Text accessibleName; // what a screen reader calls the pane
     int tabOrder;
     Placement place;
 };

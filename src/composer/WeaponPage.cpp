@@ -2,6 +2,7 @@
 // but the labels begins with W.
 
 #include "RecordPage.h"
+#include "SharedDecls.h"
 
 namespace composer {
 
@@ -13,8 +14,6 @@ constexpr Text kBodyParts[] = {u"lhand", u"rhand", u"lrhand"};
 constexpr Text kWeaponTypes[] = {u"sword", u"blunt", u"bigblunt", u"dualfist", u"dagger",
                                  u"bigsword", u"pole", u"bow", u"etc", u"none"};
 constexpr Text kMaterials[] = {u"steel", u"bone", u"wood"};
-constexpr Text kTrueFalse[] = {u"true", u"false"};
-constexpr Text kGrades[] = {u"none", u"d", u"c", u"b", u"a", u"s"};
 
 constexpr auto Edit = InputKind::Edit;
 constexpr auto DropDown = InputKind::DropDown;
@@ -160,9 +159,9 @@ constexpr RecordPage kWeaponPage{
     .name = u"Weapon",
     .caption = u"Weapon",
     .inputs = kInputs,
-    .add = {u"WAdd", u"Add", 31, {690, 5, 126, 69}},
-    .clear = {u"WSQLClear", u"Limpar Linhas", 33, {720, 80, 96, 25}},
-    .pane = {u"WSQL", 32, {10, 168, 806, 273}},
+    .add = {u"WAdd", u"Add", 31, kAddPlace},
+    .clear = {u"WSQLClear", u"Limpar Linhas", 33, kClearPlace},
+    .pane = {u"WSQL", u"Instruções SQL da página Weapon", 32, {10, 168, 806, 273}},
     .statement = {u"custom_weapon", kSlots},
 };
 

@@ -1,5 +1,7 @@
 #include "TApplication.h"
 
+#include "ProgramStyle.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -19,6 +21,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     QFont font(u"Tahoma"_qs);
     font.setPixelSize(11);
     setFont(font);
+
+    // Tooltips wake after the program's delay in whatever style is active;
+    // TStyleManager keeps this when it sets a style of the program's own.
+    setStyle(new ProgramStyle);
 }
 
 int TApplication::Run(QWidget &window)

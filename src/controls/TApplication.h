@@ -11,6 +11,10 @@ class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);
 
+    // A tooltip hides after it has been shown this long, in ms; set on each
+    // control that shows one (Qt has no application-wide setting for it).
+    static constexpr int kToolTipDuration = 2500;
+
     // Shows `window`, runs the event loop until it closes, and returns the
     // process's exit code.
     int Run(QWidget &window);

@@ -1,12 +1,14 @@
 #include "TComboBox.h"
 
 #include "SingleLineValidator.h"
+#include "TypingGuard.h"
 
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -39,14 +41,31 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     // choice. Without a completer that match is exact, which leaves every
     // typed text alone; completion is done below instead.
     setCompleter(nullptr);
+    m_guard = new TypingGuard(edit, this);
+    // The wheel neither focuses the list nor, unfocused, changes it.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TComboBox::setTypingRules(TypingRules rules)
+{
+    m_guard->setRules(rules);
+}
+
+TypingRules TComboBox::typingRules() const
+{
+    return m_guard->rules();
+}
+
+void TComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void TComboBox::keyPressEvent(QKeyEvent *event)
 {
-    if (m_rules.refuses(event, lineEdit())) {
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
         stepFromTypedChoice();
     const bool typing = TypingRules::typesText(event);

@@ -1,37 +1,19 @@
 #include "TEdit.h"
 
 #include "SingleLineValidator.h"
+#include "TypingGuard.h"
 
-#include <QKeyEvent>
-
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent), m_guard(new TypingGuard(this, this))
 {
     setValidator(new SingleLineValidator(this));
 }
 
-void TEdit::setTextHint(const QString &hint)
+void TEdit::setTypingRules(TypingRules rules)
 {
-    m_textHint = hint;
-    setPlaceholderText(hasFocus() ? QString() : hint);
+    m_guard->setRules(rules);
 }
 
-void TEdit::keyPressEvent(QKeyEvent *event)
+TypingRules TEdit::typingRules() const
 {
-    if (m_rules.refuses(event, this)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void TEdit::focusInEvent(QFocusEvent *event)
-{
-    setPlaceholderText(QString());
-    QLineEdit::focusInEvent(event);
-}
-
-void TEdit::focusOutEvent(QFocusEvent *event)
-{
-    setPlaceholderText(m_textHint);
-    QLineEdit::focusOutEvent(event);
+    return m_guard->rules();
 }

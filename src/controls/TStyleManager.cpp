@@ -1,5 +1,7 @@
 #include "TStyleManager.h"
 
+#include "ProgramStyle.h"
+
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -74,7 +76,7 @@ bool TStyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
             showNotFound(name);
         return false;
     }
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    QApplication::setStyle(new ProgramStyle(QStyleFactory::create(u"Fusion"_qs), true));
     QApplication::setPalette(palette);
     // Tooltips keep a palette of their own unless told.
     QToolTip::setPalette(palette);

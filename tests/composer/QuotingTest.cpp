@@ -1,4 +1,5 @@
 #include "Quoting.h"
+#include "CaseName.h"
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,6 @@ const QuotingCase kCases[] = {
     {"InjectionAttempt", u"'); DROP TABLE custom_armor; -- "_qs, u"'''); DROP TABLE custom_armor; -- '"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, QuotingTest, testing::ValuesIn(kCases),
-    [](const testing::TestParamInfo<QuotingCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, QuotingTest, testing::ValuesIn(kCases), CaseName{});
 
 } // namespace

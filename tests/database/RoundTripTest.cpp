@@ -3,6 +3,7 @@
 // what the database holds, character for character, and no typed text may
 // change what the statement does.
 
+#include "CaseName.h"
 #include "Connection.h"
 #include "PageTexts.h"
 #include "Statement.h"
@@ -265,7 +266,6 @@ TEST_P(RoundTripTest, StoresExactlyWhatWasTyped)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RoundTripTest, testing::ValuesIn(RoundTripCases()),
-    [](const testing::TestParamInfo<RoundTripCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pages, RoundTripTest, testing::ValuesIn(RoundTripCases()), CaseName{});
 
 } // namespace

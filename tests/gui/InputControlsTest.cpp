@@ -1,8 +1,9 @@
 // The inputs' own behaviour where Qt's defaults differ from what the pages
 // need: length limits and digits-only bound typing alone, drop-downs keep a
-// typed text exactly, pasted line breaks never reach an input, and
-// placeholders show only in an unfocused empty box.
+// typed text exactly, and pasted line breaks never reach an input.
 
+#include "CaseName.h"
+#include "InputText.h"
 #include "MainWindowTest.h"
 
 #include <QAbstractItemView>
@@ -11,15 +12,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
-
-QString InputText(QWidget *input)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(input))
-        return combo->currentText();
-    return qobject_cast<QLineEdit *>(input)->text();
-}
 
 struct TypingCase {
     const char *name;
@@ -55,8 +50,7 @@ const TypingCase kTypingCases[] = {
     {"DropDownTextStopsAtItsLimit", u"Armor"_qs, u"ArmorGrade"_qs, u"xyzzy"_qs, u"xyzz"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest, testing::ValuesIn(kTypingCases),
-    [](const testing::TestParamInfo<TypingCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest, testing::ValuesIn(kTypingCases), CaseName{});
 
 TEST_F(MainWindowTest, DeclaredMinusOneStaysAndDigitsGoAfterIt)
 {
@@ -115,8 +109,7 @@ const DropDownCase kDropDownCases[] = {
     {"WordThatBeginsNoChoice", u"Weapon"_qs, u"WType"_qs, u"axe"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, DropDownTest, testing::ValuesIn(kDropDownCases),
-    [](const testing::TestParamInfo<DropDownCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, DropDownTest, testing::ValuesIn(kDropDownCases), CaseName{});
 
 TEST_F(MainWindowTest, TypingCompletesToTheFirstChoiceWithoutRegardToCase)
 {
@@ -199,26 +192,44 @@ const PasteCase kPasteCases[] = {
     {"DropDownTooKeepsOneLine", u"ArmorMaterial"_qs, {}, 0, u"leather\nwood"_qs, u"leather"_qs},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, PasteTest, testing::ValuesIn(kPasteCases),
-    [](const testing::TestParamInfo<PasteCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PasteTest, testing::ValuesIn(kPasteCases), CaseName{});
 
-TEST_F(MainWindowTest, PlaceholderShowsOnlyInAnUnfocusedEmptyBox)
+// Narrow drop-downs show the start of what was picked once the user leaves
+// them: "lrhand" must not read "rhand", nor "bigsword" "igsword".
+TEST_F(MainWindowTest, NarrowDropDownShowsTheStartOfItsChoiceOnceLeft)
 {
-    auto *id = control<QLineEdit>(u"ArmorID"_qs);
-    auto *skills = control<QLineEdit>(u"ArmorSkills"_qs);
-    auto shownHint = [](QLineEdit *edit) { return edit->text().isEmpty() ? edit->placeholderText() : QString(); };
+    showPage(u"Weapon"_qs);
+    const std::pair<QString, QString> picks[] = {{u"WBodyPart"_qs, u"lrhand"_qs}, {u"WType"_qs, u"bigsword"_qs}};
+    for (const auto &[name, choice] : picks) {
+        auto *combo = control<QComboBox>(name);
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        combo->setCurrentIndex(combo->findText(choice));
+        QTest::keyClick(combo, Qt::Key_Tab);
+        ASSERT_FALSE(combo->hasFocus());
+        EXPECT_EQ(combo->currentText(), choice);
+        // Drawn from its start: the caret's place, where the first character
+        // begins, is at the left edge of the edit part.
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << name.toStdString();
+        const QRect start = combo->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LE(start.left(), combo->lineEdit()->fontMetrics().averageCharWidth())
+            << name.toStdString() << " does not show \"" << choice.toStdString() << "\" from its start";
+    }
+}
 
-    EXPECT_EQ(shownHint(id), u"ID"_qs);
-    EXPECT_EQ(shownHint(skills), QString()); // its default text stands there
-    QTest::mouseClick(id, Qt::LeftButton);
-    ASSERT_TRUE(id->hasFocus());
-    EXPECT_EQ(shownHint(id), QString());
-
-    typeInto(u"ArmorSkills"_qs, {});
-    EXPECT_EQ(shownHint(id), u"ID"_qs);
-    EXPECT_EQ(shownHint(skills), QString());
-    QTest::keyClick(skills, Qt::Key_Tab);
-    EXPECT_EQ(shownHint(skills), u"Item Skills"_qs);
+// Resting the pointer on an unfocused drop-down and turning the wheel
+// changes nothing; the wheel goes to a drop-down only once it has the focus.
+TEST_F(MainWindowTest, WheelLeavesAnUnfocusedDropDownAlone)
+{
+    auto *material = control<QComboBox>(u"ArmorMaterial"_qs);
+    QTest::mouseClick(control(u"ArmorID"_qs), Qt::LeftButton);
+    const QPoint at = material->rect().center();
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent wheel(
+            at, material->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(material, &wheel);
+    }
+    EXPECT_EQ(material->currentText(), u"cloth"_qs);
+    EXPECT_EQ(focusName(), u"ArmorID"_qs);
 }
 
 } // namespace

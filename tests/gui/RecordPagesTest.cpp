@@ -1,6 +1,7 @@
 // The four record pages driven end to end: typing, "Add", "Limpar Linhas",
 // the focus order, and what every input shows and says about itself.
 
+#include "CaseName.h"
 #include "MainWindowTest.h"
 #include "WorkedExamples.h"
 
@@ -68,8 +69,7 @@ TEST_P(WorkedExampleTest, AddAppendsTheStatementAndLimparLinhasEmptiesOnlyThisPa
     }());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, WorkedExampleTest, testing::ValuesIn(kWorkedExamples),
-    [](const testing::TestParamInfo<WorkedExample> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, WorkedExampleTest, testing::ValuesIn(kWorkedExamples), CaseName{});
 
 class RecordPageTest : public MainWindowTest, public testing::WithParamInterface<const RecordPage *> { };
 

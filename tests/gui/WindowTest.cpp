@@ -1,14 +1,19 @@
 // The window as a whole, the Info page's links and the style at start-up.
 
+#include "Contrast.h"
 #include "MainWindowTest.h"
 #include "TApplication.h"
 #include "TStyleManager.h"
+#include "WindowParts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -31,11 +36,19 @@ TEST_F(MainWindowTest, WindowIsFixedCentredAndCaptioned)
     EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(main->windowFlags() & Qt::WindowCloseButtonHint);
-    // Centred on the screen, give or take the thickness of the window's frame.
-    const QPoint offCentre = main->frameGeometry().center() - main->screen()->availableGeometry().center();
+    // The whole window, frame included, in the middle of the available area.
     const QMargins frame = main->windowHandle()->frameMargins();
-    EXPECT_LE(std::abs(offCentre.x()), frame.left() + frame.right() + 1);
-    EXPECT_LE(std::abs(offCentre.y()), frame.top() + frame.bottom() + 1);
+    EXPECT_EQ(main->frameGeometry().size(), main->size().grownBy(frame));
+    // (Along an axis where the screen is smaller than the window, the
+    // platform may pull the window back onto it.)
+    const QRect available = main->screen()->availableGeometry();
+    const QPoint offCentre = main->frameGeometry().center() - available.center();
+    if (main->frameGeometry().width() <= available.width()) {
+        EXPECT_LE(std::abs(offCentre.x()), 1);
+    }
+    if (main->frameGeometry().height() <= available.height()) {
+        EXPECT_LE(std::abs(offCentre.y()), 1);
+    }
     EXPECT_EQ(main->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
 
     const QFontInfo font(main->font());
@@ -52,6 +65,11 @@ TEST_F(MainWindowTest, PagesStandInOrderWithArmorInFront)
         captions << pages->tabText(i);
     EXPECT_EQ(captions, (QStringList{u"Armor"_qs, u"EtcItem"_qs, u"Weapon"_qs, u"ArmorSets"_qs, u"Info"_qs}));
     EXPECT_EQ(pages->currentWidget()->objectName(), u"Armor"_qs);
+    // The composer lists the record pages in the same order as the tabs.
+    QStringList declared;
+    for (const composer::RecordPage *page : composer::RecordPages())
+        declared << ToQString(page->name);
+    EXPECT_EQ(captions.mid(0, int(declared.size())), declared);
     // Every tab shows its caption whole.
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_GE(pages->tabBar()->tabRect(i).width(), pages->fontMetrics().horizontalAdvance(captions[i]))
@@ -82,6 +100,78 @@ TEST_F(MainWindowTest, EveryLabelShowsItsWholeCaption)
             }
         }
     }
+}
+
+// A frame like a desktop's: a title bar above, thin borders elsewhere. The
+// window's outer rectangle is what stands in the middle, not its client area.
+TEST(Centring, PutsTheWholeFrameInTheMiddleOfTheAvailableArea)
+{
+    const QSize client(838, 578);
+    const QMargins frame(8, 31, 8, 8);
+    const QRect available(0, 0, 1920, 1040); // a 1080-line screen less a 40-pixel taskbar
+    const QPoint at = CentredFramePosition(client, frame, available);
+    const QRect outer(at, client.grownBy(frame));
+    EXPECT_EQ(outer, QRect(533, 211, 854, 617));
+    EXPECT_LE(std::abs(outer.center().y() - available.center().y()), 1);
+
+    const QRect besideATaskbar(60, 0, 1860, 1080); // taskbar on the left
+    EXPECT_EQ(CentredFramePosition(client, frame, besideATaskbar), QPoint(60 + 503, 231));
+}
+
+// The pointer rests on an input with a tooltip: nothing for the first half
+// second, then the tooltip, which goes again after two and a half seconds.
+TEST_F(MainWindowTest, TooltipWakesAfterHalfASecondAndSleepsAfterTwoAndAHalf)
+{
+    QWidget *input = control(u"ArmorPDef"_qs);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::mouseMove(main.get(), QPoint(2, 2));
+    QElapsedTimer rest;
+    QTest::mouseMove(input, input->rect().center());
+    rest.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    const qint64 woke = rest.elapsed();
+    // Qt's coarse timers may fire up to 5 % early; its own default is 700 ms.
+    EXPECT_GE(woke, 450);
+    EXPECT_LT(woke, 650);
+    EXPECT_EQ(QToolTip::text(), u"Physical Defense"_qs);
+
+    QElapsedTimer shown;
+    shown.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 12000));
+    const qint64 slept = shown.elapsed();
+    EXPECT_GE(slept, 2300);
+    EXPECT_LT(slept, 3300); // Qt's own default is ten seconds
+}
+
+// What a screen reader announces for each pane: which page's statements it
+// holds, in the window's language.
+TEST_F(MainWindowTest, EveryPaneHasAnAccessibleNameNamingItsPage)
+{
+    const std::pair<QString, QString> panes[] = {
+        {u"ArmorSQL"_qs, u"Instruções SQL da página Armor"_qs},
+        {u"EtcItemSQL"_qs, u"Instruções SQL da página EtcItem"_qs},
+        {u"WSQL"_qs, u"Instruções SQL da página Weapon"_qs},
+        {u"ArmorSetsSQL"_qs, u"Instruções SQL da página ArmorSets"_qs},
+    };
+    for (const auto &[pane, name] : panes) {
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(control(pane));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), name);
+    }
+}
+
+// The Info page's frame reaches 3:1 against the page, like every frame.
+TEST_F(MainWindowTest, InfoFrameStandsOutFromThePage)
+{
+    showPage(u"Info"_qs);
+    QWidget *frame = control(u"GroupBox1"_qs);
+    const QImage page = frame->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint left = frame->geometry().topLeft() + QPoint(0, frame->height() / 2);
+    const QRgb border = page.pixel(left);
+    const QRgb inside = page.pixel(left + QPoint(3, 0));
+    EXPECT_GE(Contrast(border, inside), kVisibleFrame)
+        << QColor(border).name().toStdString() << " on " << QColor(inside).name().toStdString();
 }
 
 // Stands in for the desktop: records every address it is asked to open.
@@ -198,7 +288,7 @@ TEST_F(StyleTest, StyleNameIsFoundWithoutRegardToCase)
     EXPECT_TRUE(TStyleManager::TrySetStyle(u"cARBON"_qs, false));
     EXPECT_EQ(TStyleManager::activeStyle(), u"Carbon"_qs);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(u"#2B2D31"_qs));
-    EXPECT_EQ(QApplication::style()->name(), u"fusion"_qs);
+    EXPECT_EQ(static_cast<QProxyStyle *>(QApplication::style())->baseStyle()->name(), u"fusion"_qs);
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QApplication::palette().color(QPalette::ToolTipBase));
 }
 

@@ -5,7 +5,12 @@
 // fixed boxes of the window must hold a line of 8-point Tahoma unclipped.
 
 #include "BinaryFormats.h"
+#include "CaseName.h"
+#include "Contrast.h"
 #include "QStringPrinter.h"
+#include "TComboBox.h"
+#include "TEdit.h"
+#include "TRichEdit.h"
 #include "TStyleManager.h"
 
 #include <QApplication>
@@ -35,26 +40,14 @@ using namespace identity;
 
 namespace {
 
-const QString kStyleDirectory = QStringLiteral(VARNHOLT_RESOURCES_DIR) + u"/styles"_qs;
-const QString kPaletteFile = kStyleDirectory + u"/Carbon.palette"_qs;
-
-// WCAG relative luminance and contrast ratio.
-double luminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
+const QString kPaletteFile = QStringLiteral(VARNHOLT_RESOURCES_DIR) + u"/styles/Carbon.palette"_qs;
 
 double contrast(QRgb a, QRgb b)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Contrast(a, b);
 }
 
-constexpr double kReadable = 4.5; // WCAG AA for text of this size
+constexpr double kReadable = kReadableText;
 
 // --- fixture: the application as the program sets it up -----------------
 
@@ -68,15 +61,13 @@ protected:
         savedFont = new QFont(QApplication::font());
         savedPalette = new QPalette(QApplication::palette());
         QApplication::setFont(font);
-        // The style as the program applies it, from the source tree.
-        TStyleManager::setStyleDirectory(kStyleDirectory);
+        // The style as the program applies it.
         ASSERT_TRUE(TStyleManager::TrySetStyle(u"Carbon"_qs, false));
     }
 
     static void TearDownTestSuite()
     {
         qApp->setStyleSheet(QString());
-        TStyleManager::setStyleDirectory(u":/styles"_qs);
         QApplication::setPalette(*savedPalette);
         QApplication::setFont(*savedFont);
         delete savedPalette;
@@ -375,8 +366,75 @@ TEST_P(CarbonText, IsReadable)
     EXPECT_GE(r.ratio, kReadable) << describe(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widgets, CarbonText, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widgets, CarbonText, ::testing::ValuesIn(kCases), CaseName{});
+
+// --- frames and focus ------------------------------------------------------
+
+// A control drawn once without and once with the keyboard focus. Its frame
+// is read in the middle of its left edge; what surrounds it, two pixels
+// further left, on the window's background.
+struct FrameCase {
+    const char *name;
+    std::function<QWidget *(QWidget *host)> create;
+    bool takesFocus = true;
+};
+
+const FrameCase kFrameCases[] = {
+    {"Edit",
+        [](QWidget *host) {
+            return place(host, new TEdit, {10, 10, 121, 21});
+        }},
+    {"DropDown",
+        [](QWidget *host) {
+            auto *c = place(host, new TComboBox, {10, 10, 121, 21});
+            c->addItems({u"fullarmor"_qs, u"chest"_qs});
+            return c;
+        }},
+    {"Button",
+        [](QWidget *host) {
+            return place(host, new QPushButton(u"Add"_qs), {10, 10, 105, 25});
+        }},
+    {"OutputPane",
+        [](QWidget *host) {
+            return place(host, new TRichEdit, {10, 10, 300, 100});
+        }},
+    {"Pages",
+        [](QWidget *host) -> QWidget * {
+            auto *t = place(host, new QTabWidget, {10, 10, 300, 150});
+            t->addTab(new QWidget, u"Armor"_qs);
+            return t;
+        },
+        false},
+};
+
+class CarbonFrame : public Carbon, public ::testing::WithParamInterface<FrameCase> { };
+
+TEST_P(CarbonFrame, StandsOutAndShowsTheFocus)
+{
+    QWidget *w = GetParam().create(host.get());
+    auto frameAndSurround = [w] {
+        const int y = w->height() - w->height() / 3; // below a tab strip, on the frame
+        const auto [picture, at] = shot(w, QRect(0, y, 1, 1));
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        return std::pair{image.pixel(at.topLeft()), image.pixel(at.topLeft() - QPoint(2, 0))};
+    };
+
+    showAndFocus(host.get());
+    const auto [frame, surround] = frameAndSurround();
+    EXPECT_GE(contrast(frame, surround), kVisibleFrame)
+        << QColor(frame).name().toStdString() << " on " << QColor(surround).name().toStdString();
+    if (!GetParam().takesFocus)
+        return;
+
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w->hasFocus());
+    const auto [focused, around] = frameAndSurround();
+    EXPECT_NE(focused, frame) << "the focus does not show";
+    EXPECT_GE(contrast(focused, around), kVisibleFrame)
+        << QColor(focused).name().toStdString() << " on " << QColor(around).name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, CarbonFrame, ::testing::ValuesIn(kFrameCases), CaseName{});
 
 // --- fixed boxes -----------------------------------------------------------
 

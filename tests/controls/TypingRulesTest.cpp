@@ -1,0 +1,228 @@
+// TEdit and TComboBox alone, as Qt tests QLineEdit: one input in a window of
+// its own and a table of what the user does to it. Each row runs against an
+// edit box and a drop-down list, which share their typing rules.
+
+#include "CaseName.h"
+#include "InputText.h"
+#include "QStringPrinter.h"
+#include "TComboBox.h"
+#include "TEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Kind { Edit, DropDown };
+
+// One input shown in a window of its own, focused, its caret at the end.
+class Input {
+public:
+    Input(Kind kind, TypingRules rules, const QString &text)
+    {
+        if (kind == Kind::Edit) {
+            auto *edit = new TEdit(&window);
+            edit->setTypingRules(rules);
+            edit->setText(text);
+            widget = edit;
+            lineEdit = edit;
+        } else {
+            auto *combo = new TComboBox(&window);
+            combo->addItems({u"lhand"_qs, u"rhand"_qs, u"lrhand"_qs});
+            combo->setTypingRules(rules);
+            combo->setEditText(text);
+            widget = combo;
+            lineEdit = combo->lineEdit();
+        }
+        widget->setGeometry(10, 10, 120, 21);
+        window.resize(200, 60);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            ADD_FAILURE() << "the window did not become active";
+        widget->setFocus(Qt::OtherFocusReason);
+        lineEdit->end(false);
+    }
+
+    QString text() const { return InputText(widget); }
+
+    QWidget window;
+    QWidget *widget = nullptr;
+    QLineEdit *lineEdit = nullptr;
+};
+
+// What the user does, by one route or another.
+using Action = std::function<void(QWidget *)>;
+
+Action Keys(const QString &text)
+{
+    return [text](QWidget *w) { QTest::keyClicks(w, text); };
+}
+
+// A key whose text Qt reports with the given modifiers, as a keyboard layout
+// or Windows' AltGr (Ctrl+Alt) delivers it.
+Action KeyWithText(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    return [=](QWidget *w) { QTest::sendKeyEvent(QTest::Click, w, key, text, modifiers); };
+}
+
+// A dead accent key and then a letter: the dead key types nothing and the
+// letter comes with the composed character as its text.
+Action DeadKeyThen(Qt::Key deadKey, Qt::Key letter, const QString &composed)
+{
+    return [=](QWidget *w) {
+        QTest::sendKeyEvent(QTest::Click, w, deadKey, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, w, letter, composed, Qt::NoModifier);
+    };
+}
+
+// What an input method commits, also how X11's compose support delivers a
+// dead key followed by a letter.
+Action Commit(const QString &text)
+{
+    return [text](QWidget *w) {
+        QInputMethodEvent preedit(text, {});
+        QApplication::sendEvent(w, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(w, &commit);
+    };
+}
+
+Action Paste(const QString &text)
+{
+    return [text](QWidget *w) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
+const TypingRules kDigits{5, true};
+const TypingRules kFreeText{5, false};
+
+struct Row {
+    const char *name;
+    TypingRules rules;
+    QString before;
+    Action act;
+    QString after;
+};
+
+const Row kRows[] = {
+    // Typing: each route is first shown to type at all, then to be refused.
+    {"KeysTypeDigits", kDigits, u"12"_qs, Keys(u"34"_qs), u"1234"_qs},
+    {"KeysRefusedByDigitsOnly", kDigits, u"12"_qs, Keys(u"a-3 "_qs), u"123"_qs},
+    {"KeysStopAtMaxLength", kFreeText, u"abc"_qs, Keys(u"defg"_qs), u"abcde"_qs},
+    {"DeadKeyComposesWhereThereIsRoom", kFreeText, u"ab"_qs, DeadKeyThen(Qt::Key_Dead_Acute, Qt::Key_E, u"é"_qs),
+        u"abé"_qs},
+    {"DeadKeyCompositionRefusedByDigitsOnly", kDigits, u"12"_qs, DeadKeyThen(Qt::Key_Dead_Acute, Qt::Key_E, u"é"_qs),
+        u"12"_qs},
+    {"DeadKeyCompositionRefusedWhenFull", kFreeText, u"abcde"_qs, DeadKeyThen(Qt::Key_Dead_Tilde, Qt::Key_A, u"ã"_qs),
+        u"abcde"_qs},
+    {"InputMethodCommitsWhereThereIsRoom", kFreeText, u"ab"_qs, Commit(u"ã"_qs), u"abã"_qs},
+    {"InputMethodCommitRefusedByDigitsOnly", kDigits, u"12"_qs, Commit(u"é"_qs), u"12"_qs},
+    {"InputMethodCommitKeepsOnlyItsDigits", kDigits, u"12"_qs, Commit(u"3x4"_qs), u"1234"_qs},
+    {"InputMethodCommitRefusedWhenFull", kFreeText, u"abcde"_qs, Commit(u"ã"_qs), u"abcde"_qs},
+    {"InputMethodCommitCutToTheRoomLeft", kFreeText, u"ab"_qs, Commit(u"cdefg"_qs), u"abcde"_qs},
+    {"AltGrTypesWhereThereIsRoom", kFreeText, u"ab"_qs,
+        KeyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"ab€"_qs},
+    {"AltGrRefusedByDigitsOnly", kDigits, u"12"_qs,
+        KeyWithText(Qt::Key_2, u"²"_qs, Qt::ControlModifier | Qt::AltModifier), u"12"_qs},
+    {"AltGrRefusedWhenFull", kFreeText, u"abcde"_qs,
+        KeyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"abcde"_qs},
+    // Shortcuts are no typing, on a full input and a digits-only one alike.
+    {"CtrlAThenTypingReplacesAFullInput", kFreeText, u"abcde"_qs,
+        [](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, u"x"_qs);
+        },
+        u"x"_qs},
+    {"CtrlCCopiesFromADigitsOnlyInput", kDigits, u"12"_qs,
+        [](QWidget *w) {
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClicks(w, QGuiApplication::clipboard()->text());
+        },
+        u"1212"_qs},
+    // A paste goes in as far as there is room, digits-only or not.
+    {"PasteCutToTheRoomLeft", kFreeText, u"ab"_qs, Paste(u"cdefghij"_qs), u"abcde"_qs},
+    {"ContextMenuPasteCutToTheRoomLeft", kFreeText, u"ab"_qs,
+        [](QWidget *w) {
+            // What the edit's context menu runs for "Paste".
+            QGuiApplication::clipboard()->setText(u"cdefghij"_qs);
+            auto *edit = qobject_cast<QLineEdit *>(w);
+            (edit ? edit : w->findChild<QLineEdit *>())->paste();
+        },
+        u"abcde"_qs},
+    {"PasteIntoAFullInputAddsNothing", kFreeText, u"abcde"_qs, Paste(u"x"_qs), u"abcde"_qs},
+    {"PasteOfFiftyDigitsCutToFive", kDigits, {}, Paste(QString(50, u'7')), u"77777"_qs},
+    {"PasteNotFilteredByDigitsOnly", kDigits, u"12"_qs, Paste(u"x9"_qs), u"12x9"_qs},
+    {"PasteKeepsItsFirstLineThenIsCut", kFreeText, u"a"_qs, Paste(u"bcdefg\nh"_qs), u"abcde"_qs},
+    {"PasteReplacesTheSelectionWithinTheLimit", kFreeText, u"abcde"_qs,
+        [](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+            Paste(u"XYZ"_qs)(w);
+        },
+        u"abcXY"_qs},
+    {"PasteIntoTheMiddleKeepsTheEnd", kFreeText, u"ab"_qs,
+        [](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_Home);
+            QTest::keyClick(w, Qt::Key_Right);
+            Paste(u"1234567"_qs)(w);
+        },
+        u"a123b"_qs},
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+void PrintTo(Kind kind, std::ostream *os)
+{
+    *os << (kind == Kind::Edit ? "edit box" : "drop-down list");
+}
+
+class TypingRulesTest : public testing::TestWithParam<std::tuple<Row, Kind>> { };
+
+TEST_P(TypingRulesTest, HoldsEveryRouteToTheRules)
+{
+    const auto &[row, kind] = GetParam();
+    Input input(kind, row.rules, row.before);
+    row.act(input.widget);
+    EXPECT_EQ(input.text(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, TypingRulesTest,
+    testing::Combine(testing::ValuesIn(kRows), testing::Values(Kind::Edit, Kind::DropDown)),
+    [](const testing::TestParamInfo<std::tuple<Row, Kind>> &info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == Kind::Edit ? "_Edit" : "_DropDown");
+    });
+
+// The program's own texts are never cut: a default longer than the limit,
+// or a picked choice, stands whole, and the user can only shorten it.
+TEST(TypingRules, ProgramTextIsNotCutButTypingStaysBounded)
+{
+    Input input(Kind::DropDown, TypingRules{4, false}, u"lrhand"_qs);
+    EXPECT_EQ(input.text(), u"lrhand"_qs);
+    QTest::keyClicks(input.widget, u"x"_qs);
+    Commit(u"y"_qs)(input.widget);
+    Paste(u"z"_qs)(input.widget);
+    EXPECT_EQ(input.text(), u"lrhand"_qs);
+
+    auto *combo = static_cast<QComboBox *>(input.widget);
+    combo->setCurrentIndex(combo->findText(u"rhand"_qs));
+    EXPECT_EQ(input.text(), u"rhand"_qs);
+}
+
+} // namespace
