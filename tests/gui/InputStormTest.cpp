@@ -422,6 +422,10 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     // Known texts typed into every input still compose exactly their line.
     if (QWidget *popup = QApplication::activePopupWidget())
         QTest::keyClick(popup, Qt::Key_Escape);
+    // The storm's last event may have closed a message box; the user types
+    // once the desktop has given the window back its activation.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto *pages = window->findChild<QTabWidget *>(u"PageControl1"_qs);
     for (std::size_t index = 0; index < composer::RecordPages().size(); ++index) {
         const composer::RecordPage &page = *composer::RecordPages()[index];
