@@ -25,6 +25,11 @@ key="$( (echo "$qt_package_version"; cat "$here/qt-options.cmake" "$here/mingw-w
          x86_64-w64-mingw32-g++-posix --version | head -1) | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$qt_version-mingw-static-$key"
 
+# One build at a time: a second caller waits for the first one's result.
+mkdir -p "$cache"
+exec 9>"$cache/qt.lock"
+flock 9
+
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0

@@ -15,7 +15,12 @@ set(QT_BUILD_TESTS OFF CACHE BOOL "")
 set(QT_BUILD_BENCHMARKS OFF CACHE BOOL "")
 set(FEATURE_sql OFF CACHE BOOL "")
 set(FEATURE_network OFF CACHE BOOL "")
+# OpenGL is switched off the way configure's -no-opengl does it: turning the
+# feature off alone leaves Windows' dynamic OpenGL on, and the windows
+# platform plugin then fails to compile.
+set(INPUT_opengl no CACHE STRING "")
 set(FEATURE_opengl OFF CACHE BOOL "")
+set(FEATURE_opengl_dynamic OFF CACHE BOOL "")
 set(FEATURE_dbus OFF CACHE BOOL "")
 set(FEATURE_printsupport OFF CACHE BOOL "")
 set(FEATURE_concurrent OFF CACHE BOOL "")
