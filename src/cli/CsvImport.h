@@ -3,10 +3,8 @@
 #include "CsvReader.h"
 #include "RecordPage.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <vector>
 
@@ -34,7 +32,8 @@ private:
     // Decodes a field into the text of its input; false if it is not UTF-8.
     bool decode(QByteArrayView field, QString &text);
     void checkValue(const QString &name, qint64 line, std::size_t input, const QString &text);
-    void write(const QString &statement);
+    // Writes the statements gathered so far.
+    void flush();
     QString columnName(qsizetype column) const;
 
     const composer::RecordPage &m_page;
@@ -42,9 +41,8 @@ private:
     QIODevice *m_output;
     std::vector<std::size_t> m_columns; // the input that each column fills
     std::vector<QString> m_texts; // the current texts of the page's inputs
-    // Reused from record to record: a file of any length costs no more
-    // allocations per record than the statement itself.
+    // Reused from record to record: a file of any length costs no
+    // allocations per record.
     QStringDecoder m_decoder;
-    QStringEncoder m_encoder;
-    QByteArray m_line;
+    QString m_pending; // composed statements not yet written, a line each
 };

@@ -33,7 +33,8 @@ public:
 
     Status next();
 
-    qsizetype fieldCount() const { return qsizetype(m_ends.size()); }
+    qsizetype fieldCount() const { return qsizetype(m_fieldSpans.size()); }
+    // Valid until next() is called again.
     QByteArrayView field(qsizetype index) const;
     // The line on which the record just read, or the faulty one, begins.
     qint64 line() const { return m_recordLine; }
@@ -46,6 +47,7 @@ private:
     LineStatus readLine(QByteArrayView &line);
     bool parse(QByteArrayView bytes);
     void detectDelimiter(QByteArrayView headerLine);
+    void splitAtDelimiters(QByteArrayView line);
     Status failSyntax(const QString &what, qint64 line);
 
     static void onField(void *data, size_t length, void *reader);
@@ -59,8 +61,18 @@ private:
     bool m_atStart = true;
     bool m_finished = false;
 
-    std::string m_fields; // the current record's fields, back to back
-    std::vector<qsizetype> m_ends; // where each field ends in m_fields
+    char m_delimiter = ',';
+
+    // Where each field of the current record lies, from m_recordData: in
+    // m_parsedFields for a record that went through libcsv, in m_buffer for
+    // one split directly.
+    struct FieldSpan {
+        qsizetype begin;
+        qsizetype end;
+    };
+    const char *m_recordData = nullptr;
+    std::vector<FieldSpan> m_fieldSpans;
+    std::string m_parsedFields; // the fields libcsv handed out, back to back
     bool m_recordDone = false;
     bool m_recordOpen = false; // a quoted field runs on into the next line
     qint64 m_lineNumber = 0;
