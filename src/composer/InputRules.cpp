@@ -42,11 +42,14 @@ InputFault checkInputText(const InputDecl &input, QStringView text)
 {
     const char16_t *begin = text.utf16();
     const char16_t *end = begin + text.size();
-    if (std::any_of(begin, end, breaksLine))
+    // Digits hold no line break, so most texts of a digits-only input are
+    // read once.
+    const bool digits = input.digitsOnly && std::all_of(begin, end, isDigit);
+    if (!digits && std::any_of(begin, end, breaksLine))
         return InputFault::LineBreak;
     if (text == view(input.defaultText))
         return InputFault::None;
-    if (input.digitsOnly && !std::all_of(begin, end, isDigit))
+    if (input.digitsOnly && !digits)
         return InputFault::NotDigits;
     // Within its length, an edit box's text needs no comparing with choices.
     if (input.kind == InputKind::Edit && text.size() <= input.maxLength)

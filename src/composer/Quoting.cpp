@@ -48,18 +48,17 @@ QChar *WriteQuotedValue(QChar *out, QStringView text)
 {
     auto *to = reinterpret_cast<char16_t *>(out);
     *to++ = u'\'';
-    // Plain characters are copied in runs between the escaped ones.
-    const char16_t *run = text.utf16();
-    const char16_t *const end = run + text.size();
-    for (const char16_t *at = run; at != end; ++at) {
-        if (!isEscaped(*at))
-            continue;
-        to = std::copy(run, at, to);
-        *to++ = *at == u'\'' ? u'\'' : u'\\';
-        *to++ = escapeOf(*at);
-        run = at + 1;
+    // Values are mostly a few characters long: copying each in this loop
+    // costs less than a call to copy the run between escapes.
+    for (QChar each : text) {
+        const char16_t c = each.unicode();
+        if (isEscaped(c)) {
+            *to++ = c == u'\'' ? u'\'' : u'\\';
+            *to++ = escapeOf(c);
+        } else {
+            *to++ = c;
+        }
     }
-    to = std::copy(run, end, to);
     *to++ = u'\'';
     return reinterpret_cast<QChar *>(to);
 }

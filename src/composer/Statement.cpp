@@ -2,8 +2,6 @@
 
 #include "Quoting.h"
 
-#include <algorithm>
-
 namespace composer {
 
 namespace {
@@ -16,9 +14,14 @@ QStringView valueOf(const ValueSlot &slot, InputTexts texts)
     return texts[std::size_t(slot.input)];
 }
 
+// The fixed parts are a few characters each, too short to be worth a call
+// to copy them.
 QChar *write(QChar *out, Text text)
 {
-    return reinterpret_cast<QChar *>(std::copy(text.begin(), text.end(), reinterpret_cast<char16_t *>(out)));
+    auto *to = reinterpret_cast<char16_t *>(out);
+    for (char16_t c : text)
+        *to++ = c;
+    return reinterpret_cast<QChar *>(to);
 }
 
 // Room enough for the statement whatever its texts hold: every character
