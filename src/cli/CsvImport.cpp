@@ -148,10 +148,13 @@ void CsvImport::importRecord(const CsvReader &reader, const QString &name)
     for (qsizetype column = 0; column < columns; ++column) {
         const QByteArrayView field = reader.field(column);
         const std::size_t input = m_columns[std::size_t(column)];
-        if (!decode(field, m_texts[input]))
+        if (!decode(field, m_texts[input])) {
             m_diagnostics.error(name, line, columnName(column), u"not valid UTF-8"_qs);
-        else
-            checkValue(name, line, input, m_texts[input]);
+            continue;
+        }
+        const InputFault fault = composer::checkInputText(m_page.inputs[input], m_texts[input]);
+        if (fault != InputFault::None)
+            reportFault(name, line, input, fault);
     }
     if (m_diagnostics.failed())
         return;
@@ -166,7 +169,8 @@ bool CsvImport::decode(QByteArrayView field, QString &text)
     // Most cells are ASCII, which widens byte for byte: copy first, and call
     // on the decoder, whose set-up costs more than the copy, only when a
     // byte had its high bit set.
-    text.resize(field.size());
+    if (text.size() != field.size()) // a cell often has its column's previous length
+        text.resize(field.size());
     auto *out = reinterpret_cast<char16_t *>(text.data());
     uchar bits = 0;
     for (char c : field) {
@@ -196,12 +200,10 @@ void CsvImport::flush()
     m_pending.resize(0); // keeps the capacity
 }
 
-void CsvImport::checkValue(const QString &name, qint64 line, std::size_t input, const QString &text)
+void CsvImport::reportFault(const QString &name, qint64 line, std::size_t input, InputFault fault)
 {
     const composer::InputDecl &decl = m_page.inputs[input];
-    const InputFault fault = composer::checkInputText(decl, text);
-    if (fault == InputFault::None)
-        return;
+    const QString &text = m_texts[input];
     const QString column = toQString(decl.name);
     switch (fault) {
     case InputFault::None:

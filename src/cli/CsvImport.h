@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvReader.h"
+#include "InputRules.h"
 #include "RecordPage.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ private:
     void importRecord(const CsvReader &reader, const QString &name);
     // Decodes a field into the text of its input; false if it is not UTF-8.
     bool decode(QByteArrayView field, QString &text);
-    void checkValue(const QString &name, qint64 line, std::size_t input, const QString &text);
+    void reportFault(const QString &name, qint64 line, std::size_t input, composer::InputFault fault);
     // Writes the statements gathered so far.
     void flush();
     QString columnName(qsizetype column) const;

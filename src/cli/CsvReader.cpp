@@ -38,12 +38,6 @@ CsvReader::~CsvReader()
     csv_free(&m_parser);
 }
 
-QByteArrayView CsvReader::field(qsizetype index) const
-{
-    const FieldSpan &span = m_fieldSpans[std::size_t(index)];
-    return QByteArrayView(m_recordData + span.begin, span.end - span.begin);
-}
-
 CsvReader::Status CsvReader::next()
 {
     m_parsedFields.clear();

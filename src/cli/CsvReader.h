@@ -18,6 +18,11 @@ class QIODevice;
 // skipped. Fields are handed out as the file's bytes, unchanged otherwise:
 // no blanks are trimmed.
 class CsvReader {
+    struct FieldSpan {
+        qsizetype begin;
+        qsizetype end;
+    };
+
 public:
     enum class Status {
         Record, // a record was read
@@ -35,7 +40,11 @@ public:
 
     qsizetype fieldCount() const { return qsizetype(m_fieldSpans.size()); }
     // Valid until next() is called again.
-    QByteArrayView field(qsizetype index) const;
+    QByteArrayView field(qsizetype index) const
+    {
+        const FieldSpan &span = m_fieldSpans[std::size_t(index)];
+        return QByteArrayView(m_recordData + span.begin, span.end - span.begin);
+    }
     // The line on which the record just read, or the faulty one, begins.
     qint64 line() const { return m_recordLine; }
     // After SyntaxError: what is wrong, and which field (from 0) holds it.
@@ -66,10 +75,6 @@ private:
     // Where each field of the current record lies, from m_recordData: in
     // m_parsedFields for a record that went through libcsv, in m_buffer for
     // one split directly.
-    struct FieldSpan {
-        qsizetype begin;
-        qsizetype end;
-    };
     const char *m_recordData = nullptr;
     std::vector<FieldSpan> m_fieldSpans;
     std::string m_parsedFields; // the fields libcsv handed out, back to back
