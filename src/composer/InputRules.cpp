@@ -38,17 +38,12 @@ bool isLineBreak(QChar c)
     return breaksLine(c.unicode());
 }
 
-InputFault checkInputText(const InputDecl &input, QStringView text)
+namespace {
+
+// The fault checkInputText() finds after line breaks, before it excuses the
+// declared default; `digits` says whether the text is all digits.
+InputFault ruleFault(const InputDecl &input, QStringView text, bool digits)
 {
-    const char16_t *begin = text.utf16();
-    const char16_t *end = begin + text.size();
-    // Digits hold no line break, so most texts of a digits-only input are
-    // read once.
-    const bool digits = input.digitsOnly && std::all_of(begin, end, isDigit);
-    if (!digits && std::any_of(begin, end, breaksLine))
-        return InputFault::LineBreak;
-    if (text == view(input.defaultText))
-        return InputFault::None;
     if (input.digitsOnly && !digits)
         return InputFault::NotDigits;
     // Within its length, an edit box's text needs no comparing with choices.
@@ -60,6 +55,25 @@ InputFault checkInputText(const InputDecl &input, QStringView text)
     if (input.kind == InputKind::DropDown && !choice)
         return InputFault::NotAChoice;
     return InputFault::None;
+}
+
+} // namespace
+
+InputFault checkInputText(const InputDecl &input, QStringView text)
+{
+    const char16_t *begin = text.utf16();
+    const char16_t *end = begin + text.size();
+    // Digits hold no line break, so most texts of a digits-only input are
+    // read once.
+    const bool digits = input.digitsOnly && std::all_of(begin, end, isDigit);
+    if (!digits && std::any_of(begin, end, breaksLine))
+        return InputFault::LineBreak;
+    const InputFault fault = ruleFault(input, text, digits);
+    // The default passes as it stands; asked only of a text that fails, as
+    // few do.
+    if (fault != InputFault::None && text == view(input.defaultText))
+        return InputFault::None;
+    return fault;
 }
 
 } // namespace composer
