@@ -16,7 +16,8 @@ class QIODevice;
 // line. The delimiter (comma, semicolon or tab) is the one the header line
 // uses most; a UTF-8 byte-order mark, CR before LF and blank lines are
 // skipped. Fields are handed out as the file's bytes, unchanged otherwise:
-// no blanks are trimmed.
+// no blanks are trimmed. Lines with a quote are parsed by libcsv; a line
+// without one is split at the delimiter, which yields the same fields.
 class CsvReader {
     struct FieldSpan {
         qsizetype begin;
