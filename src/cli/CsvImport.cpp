@@ -13,6 +13,10 @@ namespace {
 
 using composer::InputFault;
 
+// Statements are gathered up to this many UTF-16 units and then written in
+// one piece: a few hundred kilobytes at most, however long the file.
+constexpr qsizetype kBatchLength = 64 * 1024;
+
 QString toQString(composer::Text text)
 {
     return composer::ToQString(text);
@@ -45,9 +49,10 @@ CsvImport::CsvImport(const composer::RecordPage &page, Diagnostics &diagnostics,
       m_output(output)
       // A U+FEFF that begins a field is data: the file's byte-order mark is gone by then.
       ,
-      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom),
-      m_encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
-{ }
+      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+{
+    m_pending.reserve(kBatchLength + 1024);
+}
 
 void CsvImport::importFile(const QString &name, QIODevice *input)
 {
@@ -64,6 +69,7 @@ void CsvImport::importFile(const QString &name, QIODevice *input)
     if (status == CsvReader::Status::Record && readHeader(reader, name)) {
         while ((status = reader.next()) == CsvReader::Status::Record)
             importRecord(reader, name);
+        flush();
     }
     reportEnd(status, reader, name, input);
 }
@@ -142,24 +148,38 @@ void CsvImport::importRecord(const CsvReader &reader, const QString &name)
     for (qsizetype column = 0; column < columns; ++column) {
         const QByteArrayView field = reader.field(column);
         const std::size_t input = m_columns[std::size_t(column)];
-        if (!decode(field, m_texts[input]))
+        if (!decode(field, m_texts[input])) {
             m_diagnostics.error(name, line, columnName(column), u"not valid UTF-8"_qs);
-        else
-            checkValue(name, line, input, m_texts[input]);
+            continue;
+        }
+        const InputFault fault = composer::checkInputText(m_page.inputs[input], m_texts[input]);
+        if (fault != InputFault::None)
+            reportFault(name, line, input, fault);
     }
-    if (!m_diagnostics.failed())
-        write(composer::ComposeStatement(m_page.statement, m_texts));
+    if (m_diagnostics.failed())
+        return;
+    composer::AppendStatement(m_pending, m_page.statement, m_texts);
+    m_pending += u'\n';
+    if (m_pending.size() >= kBatchLength)
+        flush();
 }
 
 bool CsvImport::decode(QByteArrayView field, QString &text)
 {
-    // Most cells are ASCII, which widens byte for byte; the decoder's set-up
-    // would cost more than the copy.
-    if (std::all_of(field.begin(), field.end(), [](char c) { return uchar(c) < 0x80; })) {
+    // Most cells are ASCII, which widens byte for byte: copy first, and call
+    // on the decoder, whose set-up costs more than the copy, only when a
+    // byte had its high bit set.
+    if (text.size() != field.size()) // a cell often has its column's previous length
         text.resize(field.size());
-        std::copy(field.begin(), field.end(), reinterpret_cast<char16_t *>(text.data()));
-        return true;
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    uchar bits = 0;
+    for (char c : field) {
+        bits |= uchar(c);
+        *out++ = uchar(c);
     }
+    if (bits < 0x80)
+        return true;
+
     text.resize(m_decoder.requiredSpace(field.size()));
     const QChar *end = m_decoder.appendToBuffer(text.data(), field);
     text.truncate(end - text.constData());
@@ -171,20 +191,19 @@ bool CsvImport::decode(QByteArrayView field, QString &text)
     return false;
 }
 
-void CsvImport::write(const QString &statement)
+void CsvImport::flush()
 {
-    m_line.resize(m_encoder.requiredSpace(statement.size()) + 1);
-    char *end = m_encoder.appendToBuffer(m_line.data(), statement);
-    *end++ = '\n';
-    m_output->write(m_line.constData(), end - m_line.constData());
+    // One conversion per batch: QString::toUtf8() copies ASCII runs in
+    // bulk, unlike an encoder that keeps state between calls.
+    if (!m_pending.isEmpty())
+        m_output->write(m_pending.toUtf8());
+    m_pending.resize(0); // keeps the capacity
 }
 
-void CsvImport::checkValue(const QString &name, qint64 line, std::size_t input, const QString &text)
+void CsvImport::reportFault(const QString &name, qint64 line, std::size_t input, InputFault fault)
 {
     const composer::InputDecl &decl = m_page.inputs[input];
-    const InputFault fault = composer::checkInputText(decl, text);
-    if (fault == InputFault::None)
-        return;
+    const QString &text = m_texts[input];
     const QString column = toQString(decl.name);
     switch (fault) {
     case InputFault::None:

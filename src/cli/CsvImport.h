@@ -1,12 +1,11 @@
 #pragma once
 
 #include "CsvReader.h"
+#include "InputRules.h"
 #include "RecordPage.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <vector>
 
@@ -33,8 +32,9 @@ private:
     void importRecord(const CsvReader &reader, const QString &name);
     // Decodes a field into the text of its input; false if it is not UTF-8.
     bool decode(QByteArrayView field, QString &text);
-    void checkValue(const QString &name, qint64 line, std::size_t input, const QString &text);
-    void write(const QString &statement);
+    void reportFault(const QString &name, qint64 line, std::size_t input, composer::InputFault fault);
+    // Writes the statements gathered so far.
+    void flush();
     QString columnName(qsizetype column) const;
 
     const composer::RecordPage &m_page;
@@ -42,9 +42,8 @@ private:
     QIODevice *m_output;
     std::vector<std::size_t> m_columns; // the input that each column fills
     std::vector<QString> m_texts; // the current texts of the page's inputs
-    // Reused from record to record: a file of any length costs no more
-    // allocations per record than the statement itself.
+    // Reused from record to record: a file of any length costs no
+    // allocations per record.
     QStringDecoder m_decoder;
-    QStringEncoder m_encoder;
-    QByteArray m_line;
+    QString m_pending; // composed statements not yet written, a line each
 };

@@ -38,16 +38,11 @@ CsvReader::~CsvReader()
     csv_free(&m_parser);
 }
 
-QByteArrayView CsvReader::field(qsizetype index) const
-{
-    const qsizetype begin = index == 0 ? 0 : m_ends[std::size_t(index - 1)];
-    return QByteArrayView(m_fields.data() + begin, m_ends[std::size_t(index)] - begin);
-}
-
 CsvReader::Status CsvReader::next()
 {
-    m_fields.clear();
-    m_ends.clear();
+    m_parsedFields.clear();
+    m_fieldSpans.clear();
+    m_recordData = nullptr;
     m_recordDone = false;
     if (m_finished)
         return Status::End;
@@ -62,6 +57,7 @@ CsvReader::Status CsvReader::next()
             // The last line may lack its LF; an open quote is never closed.
             if (csv_fini(&m_parser, onField, onRecordEnd, this) != 0)
                 return failSyntax(u"the quoted field is never closed"_qs, m_recordLine);
+            m_recordData = m_parsedFields.data();
             return m_recordDone ? Status::Record : Status::End;
         }
 
@@ -79,6 +75,14 @@ CsvReader::Status CsvReader::next()
             detectDelimiter(body);
             m_atStart = false;
         }
+        // A line without a quote leaves libcsv nothing to interpret: its
+        // fields are what lies between the delimiters, blanks and lone CRs
+        // included. Splitting it here spares most records libcsv's
+        // character-by-character callbacks.
+        if (!m_recordOpen && !std::memchr(body.data(), '"', size_t(body.size()))) {
+            splitAtDelimiters(body);
+            return Status::Record;
+        }
 
         if (!parse(body) || (ended && !parse("\n")))
             return failSyntax(m_parser.quoted ? u"a closing quote is followed by more than a delimiter"_qs
@@ -86,6 +90,7 @@ CsvReader::Status CsvReader::next()
                 m_lineNumber);
         if (m_recordDone) {
             m_recordOpen = false;
+            m_recordData = m_parsedFields.data();
             return Status::Record;
         }
         // The record goes on: the line ended inside a quoted field, or the
@@ -151,7 +156,23 @@ void CsvReader::detectDelimiter(QByteArrayView headerLine)
         if (counts[i] > counts[best])
             best = i;
     }
-    csv_set_delim(&m_parser, static_cast<unsigned char>(candidates[best]));
+    m_delimiter = candidates[best];
+    csv_set_delim(&m_parser, static_cast<unsigned char>(m_delimiter));
+}
+
+void CsvReader::splitAtDelimiters(QByteArrayView line)
+{
+    m_recordData = line.data();
+    const char *const end = line.data() + line.size();
+    const char *begin = line.data();
+    for (;;) {
+        const auto *delimiter = static_cast<const char *>(std::memchr(begin, m_delimiter, size_t(end - begin)));
+        const char *fieldEnd = delimiter ? delimiter : end;
+        m_fieldSpans.push_back({begin - m_recordData, fieldEnd - m_recordData});
+        if (!delimiter)
+            return;
+        begin = delimiter + 1;
+    }
 }
 
 CsvReader::Status CsvReader::failSyntax(const QString &what, qint64 line)
@@ -166,8 +187,9 @@ CsvReader::Status CsvReader::failSyntax(const QString &what, qint64 line)
 void CsvReader::onField(void *data, size_t length, void *reader)
 {
     auto *self = static_cast<CsvReader *>(reader);
-    self->m_fields.append(static_cast<const char *>(data), length);
-    self->m_ends.push_back(qsizetype(self->m_fields.size()));
+    const auto begin = qsizetype(self->m_parsedFields.size());
+    self->m_parsedFields.append(static_cast<const char *>(data), length);
+    self->m_fieldSpans.push_back({begin, qsizetype(self->m_parsedFields.size())});
 }
 
 void CsvReader::onRecordEnd(int, void *reader)

@@ -16,8 +16,14 @@ class QIODevice;
 // line. The delimiter (comma, semicolon or tab) is the one the header line
 // uses most; a UTF-8 byte-order mark, CR before LF and blank lines are
 // skipped. Fields are handed out as the file's bytes, unchanged otherwise:
-// no blanks are trimmed.
+// no blanks are trimmed. Lines with a quote are parsed by libcsv; a line
+// without one is split at the delimiter, which yields the same fields.
 class CsvReader {
+    struct FieldSpan {
+        qsizetype begin;
+        qsizetype end;
+    };
+
 public:
     enum class Status {
         Record, // a record was read
@@ -33,8 +39,13 @@ public:
 
     Status next();
 
-    qsizetype fieldCount() const { return qsizetype(m_ends.size()); }
-    QByteArrayView field(qsizetype index) const;
+    qsizetype fieldCount() const { return qsizetype(m_fieldSpans.size()); }
+    // Valid until next() is called again.
+    QByteArrayView field(qsizetype index) const
+    {
+        const FieldSpan &span = m_fieldSpans[std::size_t(index)];
+        return QByteArrayView(m_recordData + span.begin, span.end - span.begin);
+    }
     // The line on which the record just read, or the faulty one, begins.
     qint64 line() const { return m_recordLine; }
     // After SyntaxError: what is wrong, and which field (from 0) holds it.
@@ -46,6 +57,7 @@ private:
     LineStatus readLine(QByteArrayView &line);
     bool parse(QByteArrayView bytes);
     void detectDelimiter(QByteArrayView headerLine);
+    void splitAtDelimiters(QByteArrayView line);
     Status failSyntax(const QString &what, qint64 line);
 
     static void onField(void *data, size_t length, void *reader);
@@ -59,8 +71,14 @@ private:
     bool m_atStart = true;
     bool m_finished = false;
 
-    std::string m_fields; // the current record's fields, back to back
-    std::vector<qsizetype> m_ends; // where each field ends in m_fields
+    char m_delimiter = ',';
+
+    // Where each field of the current record lies, from m_recordData: in
+    // m_parsedFields for a record that went through libcsv, in m_buffer for
+    // one split directly.
+    const char *m_recordData = nullptr;
+    std::vector<FieldSpan> m_fieldSpans;
+    std::string m_parsedFields; // the fields libcsv handed out, back to back
     bool m_recordDone = false;
     bool m_recordOpen = false; // a quoted field runs on into the next line
     qint64 m_lineNumber = 0;

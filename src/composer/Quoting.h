@@ -26,4 +26,8 @@ qsizetype QuotedLength(QStringView text);
 // Appends QuoteValue(text) to `out`.
 void AppendQuotedValue(QString &out, QStringView text);
 
+// Writes QuoteValue(text) at `out`, which has room for QuotedLength(text)
+// characters, and returns the end of what it wrote.
+QChar *WriteQuotedValue(QChar *out, QStringView text);
+
 } // namespace composer

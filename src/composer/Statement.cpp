@@ -9,37 +9,66 @@ namespace {
 constexpr Text kPrefixHead = u"INSERT INTO `";
 constexpr Text kPrefixTail = u"` VALUES (";
 
-QStringView view(Text text)
+QStringView valueOf(const ValueSlot &slot, InputTexts texts)
 {
-    return QStringView(text.data(), qsizetype(text.size()));
+    return texts[std::size_t(slot.input)];
+}
+
+// The fixed parts are a few characters each, too short to be worth a call
+// to copy them.
+QChar *write(QChar *out, Text text)
+{
+    auto *to = reinterpret_cast<char16_t *>(out);
+    for (char16_t c : text)
+        *to++ = c;
+    return reinterpret_cast<QChar *>(to);
+}
+
+// Room enough for the statement whatever its texts hold: every character
+// of a text escaped. Reserving that and cutting back afterwards costs less
+// than measuring each text before writing it.
+qsizetype statementRoom(const StatementTemplate &statement, InputTexts texts)
+{
+    qsizetype room = qsizetype(kPrefixHead.size() + statement.table.size() + kPrefixTail.size());
+    for (const ValueSlot &slot : statement.values) {
+        room += slot.source == ValueSlot::Source::Input ? 2 * valueOf(slot, texts).size() + 2
+                                                        : qsizetype(slot.text.size());
+        room += qsizetype(slot.follower.size());
+    }
+    return room;
+}
+
+// Writes the statement at `out` and returns its end.
+QChar *writeStatement(QChar *out, const StatementTemplate &statement, InputTexts texts)
+{
+    out = write(out, kPrefixHead);
+    out = write(out, statement.table);
+    out = write(out, kPrefixTail);
+    for (const ValueSlot &slot : statement.values) {
+        if (slot.source == ValueSlot::Source::Input)
+            out = WriteQuotedValue(out, valueOf(slot, texts));
+        else
+            out = write(out, slot.text);
+        out = write(out, slot.follower);
+    }
+    return out;
 }
 
 } // namespace
 
 QString ComposeStatement(const StatementTemplate &statement, InputTexts texts)
 {
-    auto valueOf = [&texts](const ValueSlot &slot) { return QStringView(texts[std::size_t(slot.input)]); };
-
-    // Measure first so the line is built in one pass without reallocating.
-    qsizetype length = qsizetype(kPrefixHead.size() + statement.table.size() + kPrefixTail.size());
-    for (const ValueSlot &slot : statement.values) {
-        length += slot.source == ValueSlot::Source::Input ? QuotedLength(valueOf(slot)) : qsizetype(slot.text.size());
-        length += qsizetype(slot.follower.size());
-    }
-
     QString line;
-    line.reserve(length);
-    line += view(kPrefixHead);
-    line += view(statement.table);
-    line += view(kPrefixTail);
-    for (const ValueSlot &slot : statement.values) {
-        if (slot.source == ValueSlot::Source::Input)
-            AppendQuotedValue(line, valueOf(slot));
-        else
-            line += view(slot.text);
-        line += view(slot.follower);
-    }
+    AppendStatement(line, statement, texts);
     return line;
+}
+
+void AppendStatement(QString &out, const StatementTemplate &statement, InputTexts texts)
+{
+    const qsizetype start = out.size();
+    out.resize(start + statementRoom(statement, texts));
+    const QChar *end = writeStatement(out.data() + start, statement, texts);
+    out.truncate(end - out.constData());
 }
 
 } // namespace composer

@@ -49,4 +49,8 @@ using InputTexts = std::span<const QString>;
 // fail; `texts` must hold one text for every input of the template's page.
 QString ComposeStatement(const StatementTemplate &statement, InputTexts texts);
 
+// Appends ComposeStatement(statement, texts) to `out`, so that a caller
+// composing many lines can reuse one buffer.
+void AppendStatement(QString &out, const StatementTemplate &statement, InputTexts texts);
+
 } // namespace composer

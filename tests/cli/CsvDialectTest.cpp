@@ -58,7 +58,34 @@ const DialectCase kDialects[] = {
     {"Utf8BeyondTheBasicPlane", "WID,WN\n9001,Preço \xF0\x9F\x97\xA1\n", {weapon(u"9001"_qs, u"Preço \U0001F5E1"_qs)}},
     {"HeaderOnly", "WID,WN\n", {}},
     {"OneColumn", "WID\n9001\n9002\n", {{{u"WID"_qs, u"9001"_qs}}, {{u"WID"_qs, u"9002"_qs}}}},
+    // Records without a quote are split directly, the others by libcsv; the
+    // two must take turns without losing or moving a field.
+    {"TrailingDelimiterIsAnEmptyLastCell", "WID,WN,WSk\n9001,Blade,\n",
+        {{{u"WID"_qs, u"9001"_qs}, {u"WN"_qs, u"Blade"_qs}, {u"WSk"_qs, u""_qs}}}},
+    {"PlainAndQuotedRecordsTakeTurns", "WID;WN\n9001;Blade\n9002;\"Axe; big\"\n9003;Bow\n\"9004\";Pike\n",
+        {weapon(u"9001"_qs, u"Blade"_qs), weapon(u"9002"_qs, u"Axe; big"_qs), weapon(u"9003"_qs, u"Bow"_qs),
+            weapon(u"9004"_qs, u"Pike"_qs)}},
+    {"QuotedHeaderPlainRecords", "\"WID\",\"WN\"\n9001,Blade\n", {weapon(u"9001"_qs, u"Blade"_qs)}},
+    {"TabsKeptInPlainCells", "WID,WN\n9001,\tBlade\t\n", {weapon(u"9001"_qs, u"\tBlade\t"_qs)}},
+    {"EmptyCellsInAPlainRecord", "WID,WN,WSk\n,,\n", {{{u"WID"_qs, u""_qs}, {u"WN"_qs, u""_qs}, {u"WSk"_qs, u""_qs}}}},
 };
+
+// More than one read block of records, plain and quoted in turn, so that
+// records are taken from the middle and the end of each block.
+DialectCase manyRecords()
+{
+    DialectCase many{"ManyRecordsOverSeveralReadBlocks", "WID,WN\r\n", {}};
+    for (int i = 0; i < 6000; ++i) {
+        const QString id = QString::number(10000 + i);
+        const QString name = i % 3 == 0 ? u"Axe, no. %1"_qs.arg(i) : u"Blade %1"_qs.arg(i);
+        many.csv += (id + u',' + (i % 3 == 0 ? u'"' + name + u'"' : name) + u"\r\n"_qs).toUtf8();
+        many.rows.push_back(weapon(id, name));
+    }
+    return many;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongFile, CsvDialectTest, testing::Values(manyRecords()),
+    [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Files, CsvDialectTest, testing::ValuesIn(kDialects),
     [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });

@@ -55,6 +55,8 @@ const QuotingCase kCases[] = {
     {"OnlyEscapedCharacters", u"\0\n\r\x1a\\'"_qs, u"'\\0\\n\\r\\Z\\\\'''"_qs},
     {"EscapeLookalikesAreLiteralBackslashes", u"\\n\\0"_qs, u"'\\\\n\\\\0'"_qs},
     {"OtherBreaksPassUnchanged", u"a\vb\fc\u0085d\u2028e\u2029f"_qs, u"'a\vb\fc\u0085d\u2028e\u2029f'"_qs},
+    {"EscapesBetweenLongRuns", u"a long run of plain text 'then' a long run \\ and\r\nthe end"_qs,
+        u"'a long run of plain text ''then'' a long run \\\\ and\\r\\nthe end'"_qs},
     {"InjectionAttempt", u"'); DROP TABLE custom_armor; -- "_qs, u"'''); DROP TABLE custom_armor; -- '"_qs},
 };
 

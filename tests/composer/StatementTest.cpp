@@ -26,6 +26,20 @@ TEST_P(StatementTest, ComposesTheExactLine)
     }
 }
 
+TEST_P(StatementTest, AppendsTheSameLineBehindWhatTheBufferHolds)
+{
+    const StatementCase &c = GetParam();
+    const composer::RecordPage &page = PageNamed(c.page);
+    const std::vector<QString> texts = PageTexts(page, c.typed);
+    const QString earlier = u"earlier line\n"_qs;
+
+    QString buffer = earlier;
+    composer::AppendStatement(buffer, page.statement, texts);
+    composer::AppendStatement(buffer, page.statement, texts);
+
+    EXPECT_EQ(buffer, earlier + c.statement + c.statement);
+}
+
 const QString kWeaponDefaults
     = u"INSERT INTO `custom_weapon` VALUES ('', '', '', 'lhand', 'false', '1300', '1', '1', 'steel', 's', '305', '5', "
       u"'none', '5', '5', '0', '0', '0', '379', '0', '226', '-1', '-1', '0', '2850', 'false', 'false', 'true', '0-0;', "
