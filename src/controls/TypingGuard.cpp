@@ -8,14 +8,31 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+// The first `n` UTF-16 units of `text`, one fewer where the cut would split
+// a character beyond the BMP: half of one is no character.
+QString leftWhole(const QString &text, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    if (n >= text.size())
+        return text;
+    return text.left(text.at(n).isLowSurrogate() && text.at(n - 1).isHighSurrogate() ? n - 1 : n);
+}
+
+} // namespace
+
 TypingGuard::TypingGuard(QLineEdit *edit, QWidget *receiver) : QObject(edit), m_edit(edit), m_before(edit->text())
 {
     receiver->installEventFilter(this);
     // textEdited comes before textChanged, so m_before still holds the text
     // that the user's change started from.
     connect(edit, &QLineEdit::textEdited, this, &TypingGuard::cutToRoom);
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_before = text;
+    // The edit's text, not the signal's: after cutToRoom() has set the cut
+    // text, QLineEdit still emits the uncut one.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        m_before = m_edit->text();
         if (!m_edit->hasFocus())
             m_edit->home(false);
     });
@@ -55,7 +72,7 @@ QString TypingGuard::typable(const QString &text) const
     QString allowed = text;
     if (m_rules.digitsOnly)
         allowed.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
-    return allowed.left(room());
+    return leftWhole(allowed, room());
 }
 
 // An input method (and, through it, a dead key followed by a letter) commits
@@ -88,15 +105,20 @@ void TypingGuard::cutToRoom(const QString &text)
     qsizetype head = 0;
     while (head < shorter && text[head] == m_before[head])
         ++head;
+    // Whole characters only: two characters beyond the BMP may share their
+    // first half.
+    if (head > 0 && text[head - 1].isHighSurrogate())
+        --head;
     qsizetype tail = 0;
     while (tail < shorter - head && text[text.size() - 1 - tail] == m_before[m_before.size() - 1 - tail])
         ++tail;
-    const qsizetype inserted = text.size() - head - tail;
-    const qsizetype kept = text.size() - inserted;
-    const qsizetype fits = std::clamp<qsizetype>(m_rules.maxLength - kept, 0, inserted);
-    if (fits == inserted)
+    if (tail > 0 && text[text.size() - tail].isLowSurrogate())
+        --tail;
+    const QString inserted = text.mid(head, text.size() - head - tail);
+    const qsizetype kept = text.size() - inserted.size();
+    const QString fits = leftWhole(inserted, m_rules.maxLength - kept);
+    if (fits.size() == inserted.size())
         return;
-    const QString cut = text.left(head + fits) + text.right(tail);
-    m_edit->setText(cut);
-    m_edit->setCursorPosition(int(head + fits));
+    m_edit->setText(text.left(head) + fits + text.right(tail));
+    m_edit->setCursorPosition(int(head + fits.size()));
 }

@@ -12,6 +12,7 @@ struct TypingRules {
     // True when `event` types characters, as opposed to a shortcut or an
     // editing key such as Backspace, Enter or Tab. Decided as QLineEdit
     // decides whether to insert a key's text, so that nothing it inserts
-    // escapes the rules.
+    // escapes the rules: a character beyond the BMP, a private-use or format
+    // character and a keypad key held with Ctrl are typing too.
     static bool typesText(const QKeyEvent *event);
 };

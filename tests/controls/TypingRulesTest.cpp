@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,40 @@ Action Paste(const QString &text)
     };
 }
 
+// Actions one after another, as the user does them.
+Action Steps(std::vector<Action> steps)
+{
+    return [steps = std::move(steps)](QWidget *w) {
+        for (const Action &step : steps)
+            step(w);
+    };
+}
+
+Action Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return [=](QWidget *w) { QTest::keyClick(w, key, modifiers); };
+}
+
+// Ctrl+A, Ctrl+C, then `key`, and the copied text typed back in: the copy
+// shows in what is typed.
+Action CopyAllThen(Qt::Key key)
+{
+    return [key](QWidget *w) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w, key);
+        QTest::keyClicks(w, QGuiApplication::clipboard()->text());
+    };
+}
+
+// Characters that a key event may carry besides the plain printable ones.
+const QString kEmoji = QString::fromUcs4(U"\U0001F600"); // beyond the BMP: a surrogate pair
+const QString kGrin = QString::fromUcs4(U"\U0001F601"); // the same first half as kEmoji
+const QString kPrivateUse(QChar(0xE000));
+const QString kZeroWidthJoiner(QChar(0x200D)); // typed with Ctrl+Shift on some Windows layouts
+const QString kRightToLeftMark(QChar(0x200F));
+
 const TypingRules kDigits{5, true};
 const TypingRules kFreeText{5, false};
 
@@ -136,22 +171,44 @@ const Row kRows[] = {
         KeyWithText(Qt::Key_2, u"²"_qs, Qt::ControlModifier | Qt::AltModifier), u"12"_qs},
     {"AltGrRefusedWhenFull", kFreeText, u"abcde"_qs,
         KeyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"abcde"_qs},
+    // Whatever QLineEdit inserts from a key event is typing: also characters
+    // beyond the BMP, private-use and format characters, and a keypad key
+    // held with Ctrl.
+    {"EmojiTypesWhereThereIsRoom", kFreeText, u"ab"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"ab"_qs + kEmoji},
+    {"EmojiRefusedByDigitsOnly", kDigits, u"12"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"12"_qs},
+    {"EmojiRefusedWhenFull", kFreeText, u"abcde"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"abcde"_qs},
+    {"EmojiRefusedWhereOnlyHalfOfItFits", kFreeText, u"abcd"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"abcd"_qs},
+    {"PrivateUseCharacterRefusedByDigitsOnly", kDigits, u"12"_qs, KeyWithText(Qt::Key_unknown, kPrivateUse, {}),
+        u"12"_qs},
+    {"PrivateUseCharacterRefusedWhenFull", kFreeText, u"abcde"_qs, KeyWithText(Qt::Key_unknown, kPrivateUse, {}),
+        u"abcde"_qs},
+    {"CtrlShiftJoinerTypesWhereThereIsRoom", kFreeText, u"ab"_qs,
+        KeyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"ab"_qs + kZeroWidthJoiner},
+    {"CtrlShiftJoinerRefusedByDigitsOnly", kDigits, u"12"_qs,
+        KeyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"12"_qs},
+    {"CtrlShiftJoinerRefusedWhenFull", kFreeText, u"abcde"_qs,
+        KeyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"abcde"_qs},
+    {"RightToLeftMarkRefusedByDigitsOnly", kDigits, u"12"_qs,
+        KeyWithText(Qt::Key_unknown, kRightToLeftMark, Qt::ControlModifier | Qt::ShiftModifier), u"12"_qs},
+    {"RightToLeftMarkRefusedWhenFull", kFreeText, u"abcde"_qs,
+        KeyWithText(Qt::Key_unknown, kRightToLeftMark, Qt::ControlModifier | Qt::ShiftModifier), u"abcde"_qs},
+    {"CtrlKeypadDigitTypesIntoADigitsOnlyInput", kDigits, u"12"_qs,
+        KeyWithText(Qt::Key_3, u"3"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"123"_qs},
+    {"CtrlKeypadPlusRefusedByDigitsOnly", kDigits, u"12"_qs,
+        KeyWithText(Qt::Key_Plus, u"+"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"12"_qs},
+    {"CtrlKeypadDigitRefusedWhenFull", kFreeText, u"abcde"_qs,
+        KeyWithText(Qt::Key_5, u"5"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"abcde"_qs},
     // Shortcuts are no typing, on a full input and a digits-only one alike.
     {"CtrlAThenTypingReplacesAFullInput", kFreeText, u"abcde"_qs,
-        [](QWidget *w) {
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(w, u"x"_qs);
-        },
-        u"x"_qs},
-    {"CtrlCCopiesFromADigitsOnlyInput", kDigits, u"12"_qs,
-        [](QWidget *w) {
-            QGuiApplication::clipboard()->clear();
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_End);
-            QTest::keyClicks(w, QGuiApplication::clipboard()->text());
-        },
-        u"1212"_qs},
+        Steps({Press(Qt::Key_A, Qt::ControlModifier), Keys(u"x"_qs)}), u"x"_qs},
+    {"CtrlAThenTypingReplacesADigitsOnlyInput", kDigits, u"12"_qs,
+        Steps({Press(Qt::Key_A, Qt::ControlModifier), Keys(u"9"_qs)}), u"9"_qs},
+    {"CtrlCCopiesFromADigitsOnlyInput", kDigits, u"12"_qs, CopyAllThen(Qt::Key_End), u"1212"_qs},
+    {"CtrlCCopiesFromAFullInput", kFreeText, u"abcde"_qs, CopyAllThen(Qt::Key_Backspace), u"abcde"_qs},
+    {"CtrlZUndoesTypingIntoADigitsOnlyInput", kDigits, u"12"_qs,
+        Steps({Keys(u"3"_qs), Press(Qt::Key_Z, Qt::ControlModifier)}), u"12"_qs},
+    {"CtrlZUndoesTheKeyThatFilledTheInput", kFreeText, u"abcd"_qs,
+        Steps({Keys(u"e"_qs), Press(Qt::Key_Z, Qt::ControlModifier)}), u"abcd"_qs},
     // A paste goes in as far as there is room, digits-only or not.
     {"PasteCutToTheRoomLeft", kFreeText, u"ab"_qs, Paste(u"cdefghij"_qs), u"abcde"_qs},
     {"ContextMenuPasteCutToTheRoomLeft", kFreeText, u"ab"_qs,
@@ -180,6 +237,19 @@ const Row kRows[] = {
             Paste(u"1234567"_qs)(w);
         },
         u"a123b"_qs},
+    // A paste that was cut leaves the input full: a second one adds nothing,
+    // wherever it goes.
+    {"SecondPasteIntoTheMiddleOfAFullInputAddsNothing", kFreeText, u"ab"_qs,
+        Steps(
+            {Paste(u"cdefghij"_qs), Press(Qt::Key_Home), Press(Qt::Key_Right), Press(Qt::Key_Right), Paste(u"XY"_qs)}),
+        u"abcde"_qs},
+    {"SecondPasteAtTheStartOfAFullDigitsOnlyInputAddsNothing", kDigits, u"12"_qs,
+        Steps({Paste(u"345678"_qs), Press(Qt::Key_Home), Paste(u"9"_qs)}), u"12345"_qs},
+    // A cut never leaves half of a character beyond the BMP behind.
+    {"PasteNotCutInsideACharacter", kFreeText, u"abc"_qs, Paste(u"d"_qs + kEmoji), u"abcd"_qs},
+    {"InputMethodCommitNotCutInsideACharacter", kFreeText, u"abc"_qs, Commit(u"d"_qs + kEmoji), u"abcd"_qs},
+    {"PasteCutBeforeACharacterThatSharesItsFirstHalf", TypingRules{7, false}, u"abc"_qs + kEmoji,
+        Steps({Press(Qt::Key_Left), Paste(kGrin + kGrin)}), u"abc"_qs + kGrin + kEmoji},
 };
 
 void PrintTo(const Row &row, std::ostream *os)
