@@ -6,7 +6,8 @@ namespace {
 
 QString located(const QString &file, qint64 line, const QString &column)
 {
-    return u"%1:%2: column %3: "_qs.arg(file).arg(line).arg(column);
+    // One arg() call, so that a % in a name is not taken for a placeholder.
+    return u"%1:%2: column %3: "_qs.arg(file, QString::number(line), column);
 }
 
 } // namespace
@@ -30,7 +31,7 @@ void Diagnostics::warning(const QString &file, qint64 line, const QString &colum
 void Diagnostics::error(const QString &file, qint64 line, const QString &what)
 {
     ++m_errors;
-    print(u"%1:%2: "_qs.arg(file).arg(line) + what);
+    print(u"%1:%2: "_qs.arg(file, QString::number(line)) + what);
 }
 
 void Diagnostics::fileError(const QString &file, const QString &what)
