@@ -3,7 +3,8 @@
 # the machine lacks. Purposes: build (the program), test (every test), bench
 # (the benchmarks, scripts/startup-timing.sh and scripts/day-session.sh),
 # fuzz (scripts/fuzz.sh), screenshots (docs/),
-# qt-source (Qt's Debian source package), windows (the cross build).
+# qt-source (Qt's Debian source package), windows (the cross build, its
+# tests under Wine and the release archive).
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev)
@@ -14,7 +15,8 @@ bench=("${build[@]}" libbenchmark-dev libgtest-dev libx11-dev xvfb python3 time 
 screenshots=("${build[@]}" xvfb xdotool imagemagick x11-utils)
 qt_source=(dpkg-dev xz-utils)
 windows=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-         binutils-mingw-w64-x86-64 "${qt_source[@]}")
+         binutils-mingw-w64-x86-64 googletest wine wine64 xvfb xauth xdotool xclip x11-utils
+         "${qt_source[@]}")
 
 case "${1:-}" in
     build) wanted=("${build[@]}") ;;

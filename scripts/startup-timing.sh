@@ -5,20 +5,40 @@
 # alternating pairs on a private Xvfb display and prints the medians and the
 # median of the per-pair ratios.
 #
-# usage: scripts/startup-timing.sh [PAIRS]     (default 15)
+# With --windows it does the same for the Windows build under Wine (built by
+# scripts/windows.sh; both programs cross-built the same way, with one Wine
+# server kept running for all starts), and compares the sizes of the two
+# stripped programs.
+#
+# usage: scripts/startup-timing.sh [--windows] [PAIRS]     (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+windows=no
+if [ "${1:-}" = "--windows" ]; then
+    windows=yes
+    shift
+fi
 pairs=${1:-15}
 limit=1.25
+size_limit=1.3
 
 bash scripts/deps.sh bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target Varnholt bare_window launch_until_mapped >/dev/null
-
-program=build/bench/src/Varnholt
-bare=build/bench/bench/bare_window
 launch=build/bench/bench/launch_until_mapped
+if [ "$windows" = yes ]; then
+    cmake --build --preset bench --target launch_until_mapped >/dev/null
+    program=build/windows/src/Varnholt.exe
+    bare=build/windows/bench/bare_window.exe
+    [ -f "$program" ] && [ -f "$bare" ] || { echo "no Windows build: run scripts/windows.sh first" >&2; exit 1; }
+    source scripts/windows/wine-env.sh
+    runner=(wine)
+else
+    cmake --build --preset bench --target Varnholt bare_window launch_until_mapped >/dev/null
+    program=build/bench/src/Varnholt
+    bare=build/bench/bench/bare_window
+    runner=()
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -46,7 +66,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 # One start of one program: "<ms to mapped window> <peak RSS in KiB>".
 measure() {
     local title=$1 binary=$2 line
-    line=$("$launch" "$title" "$binary" 2>>"$work/programs.log") || {
+    line=$("$launch" "$title" "${runner[@]}" "$binary" 2>>"$work/programs.log") || {
         echo "starting $binary failed:" >&2
         cat "$work/programs.log" >&2
         exit 1
@@ -54,6 +74,11 @@ measure() {
     line=${line#map_ms=}
     echo "${line% max_rss_kb=*} ${line#* max_rss_kb=}"
 }
+
+if [ "$windows" = yes ]; then
+    source scripts/windows/wine-prefix.sh
+    prepare_wine_prefix
+fi
 
 echo "Display $DISPLAY, $pairs pairs (after one warm-up pair), alternating which starts first"
 measure "Varnholt Quarnet" "$program" >/dev/null
@@ -83,9 +108,19 @@ m_pm=$(awk '{ print $5 }' "$work/pairs" | median)
 m_bm=$(awk '{ print $6 }' "$work/pairs" | median)
 m_mr=$(awk '{ print $7 }' "$work/pairs" | median)
 
-verdict() { awk -v r="$1" -v l="$limit" 'BEGIN { print (r <= l) ? "within" : "OVER" }'; }
+verdict() { awk -v r="$1" -v l="${2:-$limit}" 'BEGIN { print (r <= l) ? "within" : "OVER" }'; }
 echo
 echo "start to mapped window: program median $m_pt ms, bare window median $m_bt ms"
 echo "  median ratio $m_tr ($(verdict "$m_tr") the limit of $limit)"
 echo "peak memory (max RSS):  program median $m_pm KiB, bare window median $m_bm KiB"
 echo "  median ratio $m_mr ($(verdict "$m_mr") the limit of $limit)"
+
+if [ "$windows" = yes ]; then
+    x86_64-w64-mingw32-strip -o "$work/program.exe" "$program"
+    x86_64-w64-mingw32-strip -o "$work/bare.exe" "$bare"
+    ps=$(stat -c %s "$work/program.exe")
+    bs=$(stat -c %s "$work/bare.exe")
+    sr=$(awk -v p="$ps" -v b="$bs" 'BEGIN { printf "%.3f", p / b }')
+    echo "stripped size:          program $ps bytes, bare window $bs bytes"
+    echo "  ratio $sr ($(verdict "$sr" "$size_limit") the limit of $size_limit)"
+fi

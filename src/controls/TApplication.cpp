@@ -15,9 +15,12 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(u"varnholt"_qs);
 
     // The window is laid out in pixels for 8-point Tahoma at 96 DPI (11 pixels
-    // high); the program carries a metric-compatible Tahoma so that every
-    // label measures the same on machines that lack the font.
+    // high). Windows has the font; elsewhere the program carries a
+    // metric-compatible Tahoma so that every label measures the same on
+    // machines that lack it.
+#ifndef Q_OS_WIN
     QFontDatabase::addApplicationFont(u":/fonts/tahoma.ttf"_qs);
+#endif
     QFont font(u"Tahoma"_qs);
     font.setPixelSize(11);
     setFont(font);

@@ -1,5 +1,5 @@
 // Runs the controls' own tests against the real application object, headless
-// unless a display platform was chosen.
+// unless a display platform was chosen; on Windows on the real desktop.
 
 #include "TApplication.h"
 
@@ -7,8 +7,10 @@
 
 int main(int argc, char **argv)
 {
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
     return RUN_ALL_TESTS();

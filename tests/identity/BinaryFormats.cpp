@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -207,6 +208,62 @@ VersionNode parseVersionInfo(const QByteArray &data)
 {
     qsizetype end = 0;
     return versionNode(data, 0, data.size(), end);
+}
+
+PeProgram parsePe(const QByteArray &data)
+{
+    need(data, 0, 64, "DOS header");
+    if (u16(data, 0) != 0x5A4D)
+        fail("no MZ signature");
+    const qsizetype pe = u32(data, 0x3C);
+    need(data, pe, 24, "PE header");
+    if (u32(data, pe) != 0x00004550)
+        fail("no PE signature");
+    PeProgram program{};
+    program.machine = u16(data, pe + 4);
+    const std::uint16_t sectionCount = u16(data, pe + 6);
+    const std::uint16_t optionalSize = u16(data, pe + 20);
+    const qsizetype optional = pe + 24;
+    need(data, optional, optionalSize, "optional header");
+    if (u16(data, optional) != 0x20B)
+        fail("not a PE32+ file");
+    program.subsystem = u16(data, optional + 68);
+    if (u32(data, optional + 108) < 2)
+        fail("no import directory entry");
+    const std::uint32_t importRva = u32(data, optional + 112 + 8);
+
+    // Sections map the image's relative addresses to offsets in the file.
+    const qsizetype sections = optional + optionalSize;
+    auto offsetOf = [&](std::uint32_t rva) -> qsizetype {
+        for (std::uint16_t i = 0; i < sectionCount; ++i) {
+            const qsizetype header = sections + 40 * qsizetype(i);
+            const std::uint32_t address = u32(data, header + 12);
+            const std::uint32_t span = std::max(u32(data, header + 8), u32(data, header + 16));
+            if (rva >= address && rva - address < span)
+                return qsizetype(u32(data, header + 20)) + (rva - address);
+        }
+        fail("address " + std::to_string(rva) + " lies in no section");
+    };
+
+    if (importRva == 0)
+        return program;
+    // IMAGE_IMPORT_DESCRIPTORs of 20 bytes, ended by one of zeros.
+    for (qsizetype entry = offsetOf(importRva);; entry += 20) {
+        need(data, entry, 20, "import descriptor");
+        const std::uint32_t nameRva = u32(data, entry + 12);
+        if (nameRva == 0 && u32(data, entry) == 0 && u32(data, entry + 16) == 0)
+            break;
+        qsizetype at = offsetOf(nameRva);
+        QByteArray name;
+        for (;; ++at) {
+            need(data, at, 1, "DLL name");
+            if (data.at(at) == '\0')
+                break;
+            name.append(data.at(at));
+        }
+        program.importedDlls.push_back(QString::fromLatin1(name));
+    }
+    return program;
 }
 
 } // namespace identity

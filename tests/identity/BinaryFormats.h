@@ -78,4 +78,14 @@ struct VersionNode {
 };
 VersionNode parseVersionInfo(const QByteArray &data);
 
+// What a Windows program file (PE32+) says about how it runs: its subsystem
+// (2 for a window program, 3 for a console program) and the DLLs it imports,
+// in the order of its import directory.
+struct PeProgram {
+    std::uint16_t machine;
+    std::uint16_t subsystem;
+    std::vector<QString> importedDlls;
+};
+PeProgram parsePe(const QByteArray &data);
+
 } // namespace identity

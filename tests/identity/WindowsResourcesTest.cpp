@@ -1,10 +1,14 @@
-// The Windows resources as a resource compiler builds them from
-// resources/Varnholt.rc: the version record, the manifest and MAINICON.
-// The build compiles the script with MinGW's windres into a .res file,
-// which holds the same records that the program file carries.
+// The Windows resources built from resources/Varnholt.rc: the version
+// record, the manifest and MAINICON. The Linux build compiles the script
+// with MinGW's windres into a .res file, which holds the records that the
+// program file carries; the Windows build reads them from Varnholt.exe
+// itself.
 
 #include "BinaryFormats.h"
 #include "QStringPrinter.h"
+#ifdef VARNHOLT_PROGRAM_FILE
+#include "ProgramResources.h"
+#endif
 
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -28,7 +32,11 @@ const QString kResources = QStringLiteral(VARNHOLT_RESOURCES_DIR);
 
 const std::vector<ResEntry> &compiled()
 {
+#ifdef VARNHOLT_PROGRAM_FILE
+    static const std::vector<ResEntry> entries = programResources(QStringLiteral(VARNHOLT_PROGRAM_FILE));
+#else
     static const std::vector<ResEntry> entries = parseRes(readFile(QStringLiteral(VARNHOLT_COMPILED_RES)));
+#endif
     return entries;
 }
 

@@ -1,0 +1,37 @@
+# The Windows release archive, Varnholt-<version>-win64.zip: both programs,
+# a short README for Windows users, the project's licence, and the licences
+# of what the programs carry linked in (Qt and libcsv under the LGPL, the
+# MinGW-w64 and GCC runtime) with a note on relinking. `cpack -G ZIP` in the
+# Windows build directory writes it; scripts/windows.sh does.
+
+# The programs stand at the top of the archive's folder.
+# (qt_standard_project_setup() has already set the cache variable to bin.)
+set(CMAKE_INSTALL_BINDIR .)
+
+# Licence texts as Debian ships them: the LGPL and GPL from base-files, the
+# runtime's from the packages that built it.
+function(varnholt_license_file variable name)
+    find_file(${variable} ${name} PATHS ${ARGN} REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+endfunction()
+varnholt_license_file(VARNHOLT_LGPL3 LGPL-3 /usr/share/common-licenses)
+varnholt_license_file(VARNHOLT_GPL3 GPL-3 /usr/share/common-licenses)
+varnholt_license_file(VARNHOLT_LGPL21 LGPL-2.1 /usr/share/common-licenses)
+varnholt_license_file(VARNHOLT_MINGW_RUNTIME_LICENSE copyright /usr/share/doc/mingw-w64-common)
+varnholt_license_file(VARNHOLT_GCC_RUNTIME_LICENSE copyright /usr/share/doc/gcc-mingw-w64-base)
+
+configure_file(resources/windows/README.txt ${CMAKE_BINARY_DIR}/release/README.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/release/README.txt DESTINATION .)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES resources/windows/RELINKING.txt DESTINATION licenses)
+install(FILES ${VARNHOLT_LGPL3} DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
+install(FILES ${VARNHOLT_GPL3} DESTINATION licenses RENAME GPL-3.0.txt)
+install(FILES ${VARNHOLT_LGPL21} DESTINATION licenses RENAME libcsv-LGPL-2.1.txt)
+install(FILES ${VARNHOLT_MINGW_RUNTIME_LICENSE} DESTINATION licenses RENAME MinGW-w64-runtime.txt)
+install(FILES ${VARNHOLT_GCC_RUNTIME_LICENSE} DESTINATION licenses RENAME GCC-runtime.txt)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Varnholt)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Varnholt-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

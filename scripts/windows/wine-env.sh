@@ -1,0 +1,7 @@
+# Sourced: the project's own Wine prefix, in the cache beside the static Qt,
+# and Wine without its chatter.
+cache="${VARNHOLT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnholt}"
+export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No offer to install Mono or Gecko: nothing here needs them.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
