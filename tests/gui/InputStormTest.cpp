@@ -394,6 +394,10 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     std::cout << "; " << storm.boxes().seen.size() << " message boxes; " << browser.opened << " links opened"
               << std::endl;
 
+    // The storm reached every page, and came back to each many times.
+    for (std::size_t i = 0; i < storm.visits().size(); ++i)
+        EXPECT_GE(storm.visits()[i], events / 100) << kPages[i].toStdString();
+
     // Alive, and every "Add" into a full pane showed the error and left the
     // pane as it was.
     ASSERT_TRUE(window->isVisible());
