@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the ordinary build, then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then a
-# short run of the composer's fuzzer.
+# short run of the composer's fuzzer and a day-long session on the real
+# window, checked for memory growth and leaks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,6 @@ done
 
 echo "== fuzz"
 bash scripts/fuzz.sh 25
+
+echo "== day-long session"
+bash scripts/day-session.sh 20000 1000
