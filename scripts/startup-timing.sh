@@ -28,8 +28,8 @@ cmake --preset bench >/dev/null
 launch=build/bench/bench/launch_until_mapped
 if [ "$windows" = yes ]; then
     cmake --build --preset bench --target launch_until_mapped >/dev/null
-    program=build/windows/src/Varnholt.exe
-    bare=build/windows/bench/bare_window.exe
+    program=build/windows/Varnholt.exe
+    bare=build/windows/bare_window.exe
     [ -f "$program" ] && [ -f "$bare" ] || { echo "no Windows build: run scripts/windows.sh first" >&2; exit 1; }
     source scripts/windows/wine-env.sh
     runner=(wine)

@@ -13,11 +13,7 @@ cd "$(dirname "$0")/.."
 run_tests=yes
 [ "${1:-}" = "--no-tests" ] && run_tests=no
 
-fail() {
-    echo "windows: $1" >&2
-    echo "windows: to retry, run: bash scripts/windows.sh" >&2
-    exit 1
-}
+source scripts/windows/common.sh
 
 bash scripts/deps.sh windows || fail "could not install the cross-build packages with apt-get"
 

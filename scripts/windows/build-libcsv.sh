@@ -14,14 +14,9 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 libcsv_package_version=3.0.3+dfsg-6
-cache="${VARNHOLT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnholt}"
+source "$here/common.sh"
 cc=x86_64-w64-mingw32-gcc-posix
 ar=x86_64-w64-mingw32-ar
-
-fail() {
-    echo "windows: $1" >&2
-    exit 1
-}
 
 bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
 command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (package gcc-mingw-w64-x86-64-posix)"

@@ -9,13 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 qt_version=6.4.2
 qt_package_version=6.4.2+dfsg-10
-cache="${VARNHOLT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnholt}"
-
-fail() {
-    echo "windows: $1" >&2
-    echo "windows: to retry, run: bash scripts/windows.sh" >&2
-    exit 1
-}
+source "$here/common.sh"
 
 bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
 command -v x86_64-w64-mingw32-g++-posix >/dev/null \
@@ -42,27 +36,9 @@ mkdir -p "$prefix" "$cache"
 # lives in the cache beside the install.
 cp "$here/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
 
-source_dir="$cache/qt6-base-$qt_package_version"
-if [ ! -f "$source_dir/.complete" ]; then
-    rm -rf "$source_dir"
-    mkdir -p "$source_dir"
-    bash "$here/../deps.sh" qt-source >&2
-    # Debian's source entries: the binary entries' own URIs, suites and key.
-    sources=/etc/apt/sources.list.d/debian.sources
-    src_list=/etc/apt/sources.list.d/varnholt-debian-src.sources
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-        [ -f "$sources" ] || fail "no $sources to take Debian's source entries from"
-        sed 's/^Types: deb$/Types: deb-src/' "$sources" | "${sudo[@]}" tee "$src_list" >/dev/null
-        "${sudo[@]}" apt-get update -qq || fail "apt-get update failed after adding $src_list"
-    fi
-    (cd "$source_dir" && apt-get source -qq "qt6-base=$qt_package_version") \
-        || fail "could not fetch Qt's source package qt6-base=$qt_package_version with apt-get source"
-    touch "$source_dir/.complete"
-fi
-qt_source="$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
-[ -n "$qt_source" ] || fail "the source package qt6-base=$qt_package_version did not unpack"
+qt_source="$(bash "$here/debian-source.sh" "qt6-base=$qt_package_version" \
+    "$cache/qt6-base-$qt_package_version" | tail -1)" || exit 1
+[ -f "$qt_source/CMakeLists.txt" ] || fail "Qt's source package qt6-base=$qt_package_version did not unpack"
 
 build="$cache/qt-build"
 echo "windows: configuring static Qt $qt_version for MinGW-w64 into $prefix" >&2

@@ -11,10 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 package=$1
 directory=$2
 
-fail() {
-    echo "windows: $1" >&2
-    exit 1
-}
+source "$here/common.sh"
 
 if [ ! -f "$directory/.complete" ]; then
     rm -rf "$directory"

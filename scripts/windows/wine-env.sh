@@ -1,6 +1,6 @@
 # Sourced: the project's own Wine prefix, in the cache beside the static Qt,
 # and Wine without its chatter.
-cache="${VARNHOLT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnholt}"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No offer to install Mono or Gecko: nothing here needs them.

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Varnholt.exe driven from outside, as a user drives it, under Wine on the
-# display in DISPLAY: the window's caption and client size, the Armor worked
-# example typed and added by keyboard and read back through the clipboard,
+# display in DISPLAY, in the prefix that scripts/windows.sh prepares (where
+# Wine leaves the program's frame to a window manager, so that the window it
+# shows is the client area): the window's caption and client size, the
+# Armor worked example typed and added by keyboard and read back through the
+# clipboard,
 # "Desenvolvedor" asking the desktop to open its address once, and closing
 # the window ending the program with exit code 0.
 #
@@ -28,12 +31,8 @@ check() { # WHAT EXPECTED ACTUAL
 
 work="$(mktemp -d)"
 program_pid=
-managed=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    if [ -n "$managed" ]; then
-        wine reg add "$x11_driver" /v Managed /t REG_SZ /d "$managed" /f >/dev/null 2>&1
-    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,13 +46,6 @@ BROWSER
 chmod +x "$work/browser"
 touch "$work/opened"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$work/browser" /f >/dev/null 2>&1
-
-# Left to a window manager (there is none on the test display), Wine keeps
-# the frame out of the window it shows, which then measures exactly the
-# client area. The setting is read when a program starts.
-x11_driver='HKCU\Software\Wine\X11 Driver'
-managed="$(wine reg query "$x11_driver" /v Managed 2>/dev/null | awk '/Managed/ {print $3}')"
-wine reg add "$x11_driver" /v Managed /t REG_SZ /d Y /f >/dev/null 2>&1
 
 wine "$program" &
 program_pid=$!
@@ -81,8 +73,13 @@ xdotool key space
 sleep 0.5
 # The pane follows "Add": select its text and copy it.
 xdotool key --delay 50 Tab ctrl+a ctrl+c
-sleep 0.5
-copied="$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')"
+# Wine offers the copied text to X when the clipboard changes hands.
+copied=
+for _ in $(seq 50); do
+    copied="$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')"
+    [ -n "$copied" ] && break
+    sleep 0.1
+done
 check "the Armor statement, copied from the pane" "$expected_line" "$copied"
 
 # Ctrl+Tab brings the fifth page, Info, to the front, and the focus moves
