@@ -107,8 +107,8 @@ TEST_F(SqlToolTest, FileNameIsReportedAsItStands)
     writeFile(u"%1 %2.csv"_qs, "WID,Colour\n1,red\n");
     const ProgramRun result = run({u"weapon"_qs, u"%1 %2.csv"_qs});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(QString::fromUtf8(result.err),
-        u"%1 %2.csv:1: column Colour: the Weapon page has no input of this name\n"_qs);
+    EXPECT_EQ(
+        QString::fromUtf8(result.err), u"%1 %2.csv:1: column Colour: the Weapon page has no input of this name\n"_qs);
 }
 
 } // namespace
