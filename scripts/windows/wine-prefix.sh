@@ -6,6 +6,8 @@ prepare_wine_prefix() {
     # it the clipboard's bridge to X, on the display of that run.
     wineserver --kill 2>/dev/null || true
     wineserver --wait 2>/dev/null || true
+    # The server runs in the prefix, which Wine fills in on first use.
+    mkdir -p "$WINEPREFIX" || return 1
     wineserver --persistent=60 || return 1
     wine wineboot --init >/dev/null 2>&1 || return 1
 
