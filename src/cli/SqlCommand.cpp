@@ -105,7 +105,8 @@ int SqlCommand::compose(const composer::RecordPage &page, const QStringList &fil
         QFile input;
         bool opened;
         if (file == kStandardInput)
-            opened = input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered);
+            // By descriptor: Windows cannot open a pipe as a stream.
+            opened = input.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered);
         else {
             input.setFileName(file);
             opened = input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
