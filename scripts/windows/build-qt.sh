@@ -47,7 +47,7 @@ cmake -S "$qt_source" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" >"$cache/qt-configure.log" 2>&1 \
     || fail "configuring Qt failed; see $cache/qt-configure.log"
-echo "windows: building static Qt (about 25 minutes on 2 cores)" >&2
+echo "windows: building static Qt (about 20 minutes on 2 cores)" >&2
 cmake --build "$build" >"$cache/qt-build.log" 2>&1 \
     || fail "building Qt failed; see $cache/qt-build.log"
 cmake --install "$build" >>"$cache/qt-build.log" 2>&1 \
