@@ -1,31 +1,49 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server and saves a picture of each
-# of its five pages in docs/.
+# of its five pages in docs/. With --windows it does the same for the
+# Windows program under Wine (built by scripts/windows.sh), into
+# docs/windows/.
+#
+# usage: scripts/screenshots.sh [--windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh screenshots
-cmake --preset default >/dev/null
-cmake --build --preset default --target Varnholt
+if [ "${1:-}" = "--windows" ]; then
+    [ -f build/windows/Varnholt.exe ] || { echo "no Windows build: run scripts/windows.sh first" >&2; exit 1; }
+    program=(wine build/windows/Varnholt.exe)
+    pictures=docs/windows
+else
+    cmake --preset default >/dev/null
+    cmake --build --preset default --target Varnholt
+    program=(build/default/src/Varnholt)
+    pictures=docs
+fi
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
-trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
+running=
+trap 'kill $running "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if [ "${1:-}" = "--windows" ]; then
+    source scripts/windows/wine-env.sh
+    source scripts/windows/wine-prefix.sh
+    prepare_wine_prefix
+fi
 
-build/default/src/Varnholt &
-program=$!
+"${program[@]}" &
+running=$!
 window=$(xdotool search --sync --onlyvisible --name '^Varnholt Quarnet$' | head -n 1)
 # With no window manager to give it, the window takes the keyboard itself.
 xdotool windowfocus --sync "$window"
 sleep 1
 
-mkdir -p docs
+mkdir -p "$pictures"
 for page in Armor EtcItem Weapon ArmorSets Info; do
-    import -window "$window" "docs/$page.png"
-    echo "docs/$page.png"
+    import -window "$window" "$pictures/$page.png"
+    echo "$pictures/$page.png"
     # Ctrl+Tab brings the next page to the front.
     xdotool key ctrl+Tab
     sleep 0.5
