@@ -19,17 +19,15 @@ include(GoogleTest)
 # Registers the GoogleTest program `target` with the labels LABELS and the
 # environment ENVIRONMENT. Natively each test case is a CTest test of its
 # own. In a cross build every start of a program pays for the emulator's
-# start (two seconds under Wine), and the window tests need the one display
-# to themselves, so there the whole program is one CTest test; its output
-# still names every case.
+# start (up to a second under Wine), and the window tests need the one
+# display to themselves, so there the whole program is one CTest test; its
+# output still names every case.
 function(varnholt_add_gtests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "LABELS;ENVIRONMENT")
-    if(NOT arg_TIMEOUT)
-        set(arg_TIMEOUT 600)
-    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS;ENVIRONMENT")
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT})
+        # A whole program, the input storm included, in one test.
+        set_tests_properties(${target} PROPERTIES LABELS "${arg_LABELS}" TIMEOUT 600)
     else()
         gtest_discover_tests(${target} NO_PRETTY_VALUES
             PROPERTIES LABELS "${arg_LABELS}" ENVIRONMENT "${arg_ENVIRONMENT}"
