@@ -1,17 +1,8 @@
-// Runs the controls' own tests against the real application object, headless
-// unless a display platform was chosen; on Windows on the real desktop.
+// Runs the controls' own tests against the real application object.
 
-#include "TApplication.h"
-
-#include <gtest/gtest.h>
+#include "TestApplication.h"
 
 int main(int argc, char **argv)
 {
-#ifndef Q_OS_WIN
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-    testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestsWithApplication(argc, argv, false);
 }
