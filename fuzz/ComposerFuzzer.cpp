@@ -1,6 +1,7 @@
 // Feeds every record page's statement arbitrary input texts and checks that
 // what comes out is one line, shaped as the page's template says, whose
-// literals read back as exactly the texts that went in.
+// literals read back as exactly the texts that went in, and that the UTF-8
+// writer composes the same line in UTF-8.
 
 #include "FuzzInput.h"
 #include "Quoting.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -48,9 +50,23 @@ void checkQuoting(const FuzzCase &fuzzCase)
 {
     for (const QString &text : fuzzCase.texts) {
         const QString quoted = composer::QuoteValue(text);
-        if (quoted.size() != composer::QuotedLength(text))
-            fault("QuotedLength disagrees with QuoteValue", quoted);
+        if (quoted.size() != composer::quotedLength(text))
+            fault("quotedLength disagrees with QuoteValue", quoted);
     }
+}
+
+// What the command-line program writes, from the same texts read as UTF-8.
+// A lone surrogate becomes U+FFFD in both.
+void checkUtf8Writer(const FuzzCase &fuzzCase)
+{
+    std::vector<QByteArray> utf8;
+    for (const QString &text : fuzzCase.texts)
+        utf8.push_back(text.toUtf8());
+    const std::vector<QByteArrayView> views(utf8.begin(), utf8.end());
+    QByteArray line;
+    composer::Utf8StatementWriter(fuzzCase.page->statement).append(line, views);
+    if (line != composer::ComposeStatement(fuzzCase.page->statement, fuzzCase.texts).toUtf8())
+        fault("the UTF-8 writer disagrees with ComposeStatement", QString::fromUtf8(line));
 }
 
 } // namespace
@@ -60,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const FuzzCase fuzzCase = DecodeFuzzCase(data, size);
     checkStatement(fuzzCase);
     checkQuoting(fuzzCase);
+    checkUtf8Writer(fuzzCase);
     return 0;
 }

@@ -13,8 +13,8 @@ namespace {
 
 using composer::InputFault;
 
-// Statements are gathered up to this many UTF-16 units and then written in
-// one piece: a few hundred kilobytes at most, however long the file.
+// Statements are gathered up to this many bytes and then written in one
+// piece: a few hundred kilobytes at most, however long the file.
 constexpr qsizetype kBatchLength = 64 * 1024;
 
 QString toQString(composer::Text text)
@@ -46,19 +46,19 @@ QString choiceList(const composer::InputDecl &input)
 CsvImport::CsvImport(const composer::RecordPage &page, Diagnostics &diagnostics, QIODevice *output)
     : m_page(page),
       m_diagnostics(diagnostics),
-      m_output(output)
+      m_output(output),
+      m_writer(page.statement),
       // A U+FEFF that begins a field is data: the file's byte-order mark is gone by then.
-      ,
       m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
+    for (const composer::InputDecl &input : m_page.inputs)
+        m_defaults.push_back(toQString(input.defaultText).toUtf8());
     m_pending.reserve(kBatchLength + 1024);
 }
 
 void CsvImport::importFile(const QString &name, QIODevice *input)
 {
-    m_texts.clear();
-    for (const composer::InputDecl &each : m_page.inputs)
-        m_texts.push_back(toQString(each.defaultText));
+    m_values.assign(m_defaults.begin(), m_defaults.end());
 
     CsvReader reader(input);
     CsvReader::Status status = reader.next();
@@ -146,43 +146,48 @@ void CsvImport::importRecord(const CsvReader &reader, const QString &name)
     }
 
     for (qsizetype column = 0; column < columns; ++column) {
-        const QByteArrayView field = reader.field(column);
         const std::size_t input = m_columns[std::size_t(column)];
-        if (!decode(field, m_texts[input])) {
-            m_diagnostics.error(name, line, columnName(column), u"not valid UTF-8"_qs);
-            continue;
-        }
-        const InputFault fault = composer::checkInputText(m_page.inputs[input], m_texts[input]);
-        if (fault != InputFault::None)
-            reportFault(name, line, input, fault);
+        m_values[input] = reader.field(column);
+        checkField(name, line, column, input);
     }
     if (m_diagnostics.failed())
         return;
-    composer::AppendStatement(m_pending, m_page.statement, m_texts);
-    m_pending += u'\n';
+    m_writer.append(m_pending, m_values);
+    m_pending += '\n';
     if (m_pending.size() >= kBatchLength)
         flush();
 }
 
-bool CsvImport::decode(QByteArrayView field, QString &text)
+void CsvImport::checkField(const QString &name, qint64 line, qsizetype column, std::size_t input)
 {
-    // Most cells are ASCII, which widens byte for byte: copy first, and call
-    // on the decoder, whose set-up costs more than the copy, only when a
-    // byte had its high bit set.
-    if (text.size() != field.size()) // a cell often has its column's previous length
-        text.resize(field.size());
-    auto *out = reinterpret_cast<char16_t *>(text.data());
+    const composer::InputDecl &decl = m_page.inputs[input];
+    const QByteArrayView field = m_values[input];
+    // Most cells are ASCII, which is its own Latin-1 and needs no decoding.
     uchar bits = 0;
-    for (char c : field) {
+    for (char c : field)
         bits |= uchar(c);
-        *out++ = uchar(c);
+    InputFault fault;
+    qsizetype length;
+    if (bits < 0x80) {
+        fault = composer::checkInputText(decl, QLatin1StringView(field));
+        length = field.size();
+    } else {
+        if (!decode(field)) {
+            m_diagnostics.error(name, line, columnName(column), u"not valid UTF-8"_qs);
+            return;
+        }
+        fault = composer::checkInputText(decl, m_decoded);
+        length = m_decoded.size();
     }
-    if (bits < 0x80)
-        return true;
+    if (fault != InputFault::None)
+        reportFault(name, line, input, fault, length);
+}
 
-    text.resize(m_decoder.requiredSpace(field.size()));
-    const QChar *end = m_decoder.appendToBuffer(text.data(), field);
-    text.truncate(end - text.constData());
+bool CsvImport::decode(QByteArrayView field)
+{
+    m_decoded.resize(m_decoder.requiredSpace(field.size()));
+    const QChar *end = m_decoder.appendToBuffer(m_decoded.data(), field);
+    m_decoded.truncate(end - m_decoded.constData());
     // Stateless decoding keeps nothing from one field to the next but the
     // count of invalid bytes.
     if (!m_decoder.hasError())
@@ -193,17 +198,14 @@ bool CsvImport::decode(QByteArrayView field, QString &text)
 
 void CsvImport::flush()
 {
-    // One conversion per batch: QString::toUtf8() copies ASCII runs in
-    // bulk, unlike an encoder that keeps state between calls.
     if (!m_pending.isEmpty())
-        m_output->write(m_pending.toUtf8());
+        m_output->write(m_pending);
     m_pending.resize(0); // keeps the capacity
 }
 
-void CsvImport::reportFault(const QString &name, qint64 line, std::size_t input, InputFault fault)
+void CsvImport::reportFault(const QString &name, qint64 line, std::size_t input, InputFault fault, qsizetype length)
 {
     const composer::InputDecl &decl = m_page.inputs[input];
-    const QString &text = m_texts[input];
     const QString column = toQString(decl.name);
     switch (fault) {
     case InputFault::None:
@@ -216,7 +218,7 @@ void CsvImport::reportFault(const QString &name, qint64 line, std::size_t input,
         break;
     case InputFault::TooLong:
         m_diagnostics.error(
-            name, line, column, u"%1 characters, more than the %2 it takes"_qs.arg(text.size()).arg(decl.maxLength));
+            name, line, column, u"%1 characters, more than the %2 it takes"_qs.arg(length).arg(decl.maxLength));
         break;
     case InputFault::NotAChoice:
         m_diagnostics.warning(name, line, column, u"not one of the choices %1"_qs.arg(choiceList(decl)));

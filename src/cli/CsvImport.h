@@ -30,9 +30,12 @@ private:
     // Reports why a file ended early, if it did.
     void reportEnd(CsvReader::Status status, const CsvReader &reader, const QString &name, const QIODevice *input);
     void importRecord(const CsvReader &reader, const QString &name);
-    // Decodes a field into the text of its input; false if it is not UTF-8.
-    bool decode(QByteArrayView field, QString &text);
-    void reportFault(const QString &name, qint64 line, std::size_t input, composer::InputFault fault);
+    // Holds the field just read for `input` to the input's rules.
+    void checkField(const QString &name, qint64 line, qsizetype column, std::size_t input);
+    // Decodes a field into m_decoded; false if it is not UTF-8.
+    bool decode(QByteArrayView field);
+    // `length` is the text's length in UTF-16 units, as the window counts.
+    void reportFault(const QString &name, qint64 line, std::size_t input, composer::InputFault fault, qsizetype length);
     // Writes the statements gathered so far.
     void flush();
     QString columnName(qsizetype column) const;
@@ -40,10 +43,15 @@ private:
     const composer::RecordPage &m_page;
     Diagnostics &m_diagnostics;
     QIODevice *m_output;
+    composer::Utf8StatementWriter m_writer;
     std::vector<std::size_t> m_columns; // the input that each column fills
-    std::vector<QString> m_texts; // the current texts of the page's inputs
+    std::vector<QByteArray> m_defaults; // each input's default, in UTF-8
+    // Each input's text for the current record, in UTF-8: a field of the
+    // record, or the input's default.
+    std::vector<QByteArrayView> m_values;
     // Reused from record to record: a file of any length costs no
     // allocations per record.
     QStringDecoder m_decoder;
-    QString m_pending; // composed statements not yet written, a line each
+    QString m_decoded; // a field that is not ASCII, for judging it
+    QByteArray m_pending; // composed statements not yet written, a line each
 };

@@ -163,16 +163,15 @@ void CsvReader::detectDelimiter(QByteArrayView headerLine)
 void CsvReader::splitAtDelimiters(QByteArrayView line)
 {
     m_recordData = line.data();
-    const char *const end = line.data() + line.size();
-    const char *begin = line.data();
-    for (;;) {
-        const auto *delimiter = static_cast<const char *>(std::memchr(begin, m_delimiter, size_t(end - begin)));
-        const char *fieldEnd = delimiter ? delimiter : end;
-        m_fieldSpans.push_back({begin - m_recordData, fieldEnd - m_recordData});
-        if (!delimiter)
-            return;
-        begin = delimiter + 1;
+    // Fields are a few bytes long: a plain loop beats a call per field.
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == m_delimiter) {
+            m_fieldSpans.push_back({begin, i});
+            begin = i + 1;
+        }
     }
+    m_fieldSpans.push_back({begin, line.size()});
 }
 
 CsvReader::Status CsvReader::failSyntax(const QString &what, qint64 line)

@@ -1,55 +1,65 @@
 #include "InputRules.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace composer {
 
 namespace {
 
-QStringView view(Text text)
+constexpr bool isDigit(char32_t c)
 {
-    return QStringView(text.data(), qsizetype(text.size()));
+    return c >= U'0' && c <= U'9';
 }
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// isLineBreak() on the bare code unit; an ASCII character, which most
-// characters of a long file are, costs two comparisons.
-constexpr bool breaksLine(char16_t c)
+// isLineBreak() on a bare character; an ASCII one, which most characters of
+// a long file are, costs two comparisons.
+constexpr bool breaksLine(char32_t c)
 {
     if (c < 0x80)
-        return c >= u'\n' && c <= u'\r'; // LF, VT, FF, CR
+        return c >= U'\n' && c <= U'\r'; // LF, VT, FF, CR
     return c == 0x0085 || c == 0x2028 || c == 0x2029;
 }
 
-} // namespace
+// A text as the characters of its code units: UTF-16 units, or Latin-1
+// bytes. Either way a code unit of an ASCII character is that character.
+template<typename Unit> struct Units {
+    const Unit *begin;
+    const Unit *end;
 
-bool isChoice(const InputDecl &input, QStringView text)
+    qsizetype size() const { return end - begin; }
+    static char32_t at(Unit unit) { return std::make_unsigned_t<Unit>(unit); }
+
+    bool operator==(Text other) const
+    {
+        return std::equal(
+            begin, end, other.begin(), other.end(), [](Unit a, char16_t b) { return at(a) == char32_t(b); });
+    }
+    template<typename Predicate> bool allOf(Predicate predicate) const
+    {
+        return std::all_of(begin, end, [predicate](Unit unit) { return predicate(at(unit)); });
+    }
+    template<typename Predicate> bool anyOf(Predicate predicate) const
+    {
+        return std::any_of(begin, end, [predicate](Unit unit) { return predicate(at(unit)); });
+    }
+};
+
+template<typename Unit> bool isChoiceOf(const InputDecl &input, Units<Unit> text)
 {
-    return std::any_of(
-        input.choices.begin(), input.choices.end(), [text](Text choice) { return view(choice) == text; });
+    return std::any_of(input.choices.begin(), input.choices.end(), [text](Text choice) { return text == choice; });
 }
 
-bool isLineBreak(QChar c)
-{
-    return breaksLine(c.unicode());
-}
-
-namespace {
-
-// The fault checkInputText() finds after line breaks, before it excuses the
+// The fault checkText() finds after line breaks, before it excuses the
 // declared default; `digits` says whether the text is all digits.
-InputFault ruleFault(const InputDecl &input, QStringView text, bool digits)
+template<typename Unit> InputFault ruleFault(const InputDecl &input, Units<Unit> text, bool digits)
 {
     if (input.digitsOnly && !digits)
         return InputFault::NotDigits;
     // Within its length, an edit box's text needs no comparing with choices.
     if (input.kind == InputKind::Edit && text.size() <= input.maxLength)
         return InputFault::None;
-    const bool choice = isChoice(input, text);
+    const bool choice = isChoiceOf(input, text);
     if (!choice && text.size() > input.maxLength)
         return InputFault::TooLong;
     if (input.kind == InputKind::DropDown && !choice)
@@ -57,23 +67,46 @@ InputFault ruleFault(const InputDecl &input, QStringView text, bool digits)
     return InputFault::None;
 }
 
-} // namespace
-
-InputFault checkInputText(const InputDecl &input, QStringView text)
+template<typename Unit> InputFault checkText(const InputDecl &input, Units<Unit> text)
 {
-    const char16_t *begin = text.utf16();
-    const char16_t *end = begin + text.size();
     // Digits hold no line break, so most texts of a digits-only input are
     // read once.
-    const bool digits = input.digitsOnly && std::all_of(begin, end, isDigit);
-    if (!digits && std::any_of(begin, end, breaksLine))
+    const bool digits = input.digitsOnly && text.allOf(isDigit);
+    if (!digits && text.anyOf(breaksLine))
         return InputFault::LineBreak;
     const InputFault fault = ruleFault(input, text, digits);
     // The default passes as it stands; asked only of a text that fails, as
     // few do.
-    if (fault != InputFault::None && text == view(input.defaultText))
+    if (fault != InputFault::None && text == input.defaultText)
         return InputFault::None;
     return fault;
+}
+
+Units<char16_t> unitsOf(QStringView text)
+{
+    return {text.utf16(), text.utf16() + text.size()};
+}
+
+} // namespace
+
+bool isChoice(const InputDecl &input, QStringView text)
+{
+    return isChoiceOf(input, unitsOf(text));
+}
+
+bool isLineBreak(QChar c)
+{
+    return breaksLine(c.unicode());
+}
+
+InputFault checkInputText(const InputDecl &input, QStringView text)
+{
+    return checkText(input, unitsOf(text));
+}
+
+InputFault checkInputText(const InputDecl &input, QLatin1StringView text)
+{
+    return checkText(input, Units<char>{text.data(), text.data() + text.size()});
 }
 
 } // namespace composer

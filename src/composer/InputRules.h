@@ -2,6 +2,7 @@
 
 #include "RecordPage.h"
 
+#include <QLatin1StringView>
 #include <QStringView>
 
 namespace composer {
@@ -28,5 +29,8 @@ bool isChoice(const InputDecl &input, QStringView text);
 // whole choice of a drop-down, however long; lengths count UTF-16 units, as
 // the window's inputs do.
 InputFault checkInputText(const InputDecl &input, QStringView text);
+// The same for a Latin-1 text, whose every byte is one character: for ASCII
+// read from a file, which needs no converting first.
+InputFault checkInputText(const InputDecl &input, QLatin1StringView text);
 
 } // namespace composer

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace composer {
 
@@ -49,8 +52,28 @@ using InputTexts = std::span<const QString>;
 // fail; `texts` must hold one text for every input of the template's page.
 QString ComposeStatement(const StatementTemplate &statement, InputTexts texts);
 
-// Appends ComposeStatement(statement, texts) to `out`, so that a caller
-// composing many lines can reuse one buffer.
-void AppendStatement(QString &out, const StatementTemplate &statement, InputTexts texts);
+// Composes ComposeStatement's lines in UTF-8, from texts in UTF-8, for a
+// program that reads and writes UTF-8 and would otherwise convert every text
+// twice. For valid UTF-8 texts, a line is byte for byte the UTF-8 of the
+// line ComposeStatement composes from the same texts.
+class Utf8StatementWriter {
+public:
+    explicit Utf8StatementWriter(const StatementTemplate &statement);
+
+    // Appends the line for `texts`, one for every input of the template's
+    // page, to `out`.
+    void append(QByteArray &out, std::span<const QByteArrayView> texts) const;
+
+private:
+    // The statement as the text before its first input value, and then each
+    // input value with the fixed text up to the next one.
+    QByteArray m_head;
+    struct InputValue {
+        std::size_t input;
+        QByteArray after;
+    };
+    std::vector<InputValue> m_values;
+    qsizetype m_fixedLength = 0;
+};
 
 } // namespace composer

@@ -25,7 +25,7 @@ TEST_P(QuotingTest, QuotesTheTextExactly)
     const QString quoted = composer::QuoteValue(c.text);
     EXPECT_EQ(quoted, c.quoted);
     EXPECT_EQ(quoted.size(), c.quoted.size());
-    EXPECT_EQ(composer::QuotedLength(c.text), c.quoted.size());
+    EXPECT_EQ(composer::quotedLength(c.text), c.quoted.size());
 }
 
 const QuotingCase kCases[] = {

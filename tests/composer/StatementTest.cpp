@@ -1,5 +1,6 @@
 #include "Statement.h"
 #include "CaseName.h"
+#include "HostileTexts.h"
 #include "PageTexts.h"
 #include "WorkedExamples.h"
 
@@ -11,6 +12,19 @@ namespace {
 using StatementCase = WorkedExample;
 
 class StatementTest : public testing::TestWithParam<StatementCase> { };
+
+std::vector<QByteArray> utf8Of(const std::vector<QString> &texts)
+{
+    std::vector<QByteArray> bytes;
+    for (const QString &text : texts)
+        bytes.push_back(text.toUtf8());
+    return bytes;
+}
+
+std::vector<QByteArrayView> viewsOf(const std::vector<QByteArray> &texts)
+{
+    return {texts.begin(), texts.end()};
+}
 
 TEST_P(StatementTest, ComposesTheExactLine)
 {
@@ -26,18 +40,39 @@ TEST_P(StatementTest, ComposesTheExactLine)
     }
 }
 
-TEST_P(StatementTest, AppendsTheSameLineBehindWhatTheBufferHolds)
+// The UTF-8 writer, fed the UTF-8 of the same texts, behind bytes the
+// buffer already holds.
+TEST_P(StatementTest, Utf8WriterAppendsTheSameLineInUtf8)
 {
     const StatementCase &c = GetParam();
     const composer::RecordPage &page = PageNamed(c.page);
-    const std::vector<QString> texts = PageTexts(page, c.typed);
-    const QString earlier = u"earlier line\n"_qs;
+    const std::vector<QByteArray> texts = utf8Of(PageTexts(page, c.typed));
+    const QByteArray earlier = "earlier line\n";
 
-    QString buffer = earlier;
-    composer::AppendStatement(buffer, page.statement, texts);
-    composer::AppendStatement(buffer, page.statement, texts);
+    const composer::Utf8StatementWriter writer(page.statement);
+    QByteArray buffer = earlier;
+    writer.append(buffer, viewsOf(texts));
+    writer.append(buffer, viewsOf(texts));
 
-    EXPECT_EQ(buffer, earlier + c.statement + c.statement);
+    EXPECT_EQ(buffer, earlier + c.statement.toUtf8() + c.statement.toUtf8());
+}
+
+// Every hostile text in every input of every page: a faulty escape of a
+// byte inside a longer UTF-8 character, or a count that leaves too little
+// room, shows here.
+TEST(Utf8StatementWriterTest, AgreesWithComposeStatementOnHostileTexts)
+{
+    for (const composer::RecordPage *page : composer::RecordPages()) {
+        const composer::Utf8StatementWriter writer(page->statement);
+        for (const HostileText &hostile : kHostileTexts) {
+            const std::vector<QString> texts(page->inputs.size(), ToQString(hostile.text));
+            const std::vector<QByteArray> utf8 = utf8Of(texts);
+            QByteArray line;
+            writer.append(line, viewsOf(utf8));
+            EXPECT_EQ(line, composer::ComposeStatement(page->statement, texts).toUtf8())
+                << ToQString(page->name).toStdString() << ", " << hostile.name;
+        }
+    }
 }
 
 const QString kWeaponDefaults
