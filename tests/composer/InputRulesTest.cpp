@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 using composer::InputFault;
@@ -61,6 +65,8 @@ const RuleCase kRuleCases[] = {
     {"LineFeed", u"Weapon"_qs, u"WN"_qs, u"a\nb"_qs, InputFault::LineBreak},
     {"CarriageReturn", u"Armor"_qs, u"ArmorSkills"_qs, u"0-0;\r"_qs, InputFault::LineBreak},
     {"LineSeparator", u"EtcItem"_qs, u"ItemName"_qs, u"a\u2028b"_qs, InputFault::LineBreak},
+    {"NextLine", u"Weapon"_qs, u"WN"_qs, u"a\u0085b"_qs, InputFault::LineBreak},
+    {"AccentedLettersAreNoBreak", u"Weapon"_qs, u"WN"_qs, u"Preço Ancião"_qs, InputFault::None},
     {"LineBreakInADigitsInput", u"Weapon"_qs, u"WID"_qs, u"1\n"_qs, InputFault::LineBreak},
     {"ChoiceLongerThanTheLimitGoesInWhole", u"Armor"_qs, u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs, InputFault::None},
     {"LongChoiceInOtherCapitalsIsTooLong", u"Armor"_qs, u"ArmorBodyPart"_qs, u"RFINGER,LFINGER"_qs,
@@ -72,8 +78,31 @@ const RuleCase kRuleCases[] = {
     {"FreeTextOverTheDropDownLimit", u"EtcItem"_qs, u"item_type"_qs, u"fifteen letters"_qs, InputFault::TooLong},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, InputRulesTest, testing::ValuesIn(kRuleCases),
-    [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); });
+const auto kCaseName = [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Texts, InputRulesTest, testing::ValuesIn(kRuleCases), kCaseName);
+
+// The same rules read from Latin-1 bytes, as the command-line program reads
+// ASCII cells, for every row that Latin-1 can hold.
+class Latin1RulesTest : public testing::TestWithParam<RuleCase> { };
+
+TEST_P(Latin1RulesTest, JudgesTheBytesAsTheText)
+{
+    const RuleCase &c = GetParam();
+    const QByteArray bytes = c.text.toLatin1();
+    EXPECT_EQ(composer::checkInputText(InputNamed(c.page, c.input), QLatin1StringView(bytes)), c.fault);
+}
+
+std::vector<RuleCase> latin1Cases()
+{
+    std::vector<RuleCase> cases;
+    std::copy_if(std::begin(kRuleCases), std::end(kRuleCases), std::back_inserter(cases), [](const RuleCase &c) {
+        return std::all_of(c.text.begin(), c.text.end(), [](QChar ch) { return ch.unicode() <= 0xFF; });
+    });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Latin1RulesTest, testing::ValuesIn(latin1Cases()), kCaseName);
 
 TEST(FindRecordPageTest, FindsEveryPageInAnyCaseAndNothingElse)
 {
