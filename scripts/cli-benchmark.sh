@@ -17,7 +17,10 @@ bash scripts/deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench --target varnholt-sql >/dev/null
 sql=build/bench/src/cli/varnholt-sql
-python=(python3 bench/cli/weapon_sql.py)
+# Debian's own interpreter, as an administrator runs it: a python3 found
+# first on PATH may be a version manager's shim, whose start-up alone takes
+# a tenth of a second.
+python=(/usr/bin/python3 bench/cli/weapon_sql.py)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -51,8 +51,10 @@ CsvImport::CsvImport(const composer::RecordPage &page, Diagnostics &diagnostics,
       // A U+FEFF that begins a field is data: the file's byte-order mark is gone by then.
       m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
-    for (const composer::InputDecl &input : m_page.inputs)
+    for (const composer::InputDecl &input : m_page.inputs) {
         m_defaults.push_back(toQString(input.defaultText).toUtf8());
+        m_plainTexts.emplace_back(input);
+    }
     m_pending.reserve(kBatchLength + 1024);
 }
 
@@ -148,7 +150,8 @@ void CsvImport::importRecord(const CsvReader &reader, const QString &name)
     for (qsizetype column = 0; column < columns; ++column) {
         const std::size_t input = m_columns[std::size_t(column)];
         m_values[input] = reader.field(column);
-        checkField(name, line, column, input);
+        if (!m_plainTexts[input].passes(m_values[input]))
+            checkField(name, line, column, input);
     }
     if (m_diagnostics.failed())
         return;

@@ -46,6 +46,9 @@ private:
     composer::Utf8StatementWriter m_writer;
     std::vector<std::size_t> m_columns; // the input that each column fills
     std::vector<QByteArray> m_defaults; // each input's default, in UTF-8
+    // Each input's rules for the cells that pass plainly, as most do; the
+    // others are judged in full.
+    std::vector<composer::PlainText> m_plainTexts;
     // Each input's text for the current record, in UTF-8: a field of the
     // record, or the input's default.
     std::vector<QByteArrayView> m_values;

@@ -41,7 +41,7 @@ CsvReader::~CsvReader()
 CsvReader::Status CsvReader::next()
 {
     m_parsedFields.clear();
-    m_fieldSpans.clear();
+    m_fieldCount = 0;
     m_recordData = nullptr;
     m_recordDone = false;
     if (m_finished)
@@ -163,15 +163,27 @@ void CsvReader::detectDelimiter(QByteArrayView headerLine)
 void CsvReader::splitAtDelimiters(QByteArrayView line)
 {
     m_recordData = line.data();
-    // Fields are a few bytes long: a plain loop beats a call per field.
+    if (qsizetype(m_fieldSpans.size()) <= line.size())
+        m_fieldSpans.resize(std::size_t(line.size()) + 1);
+    FieldSpan *span = m_fieldSpans.data();
     qsizetype begin = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == m_delimiter) {
-            m_fieldSpans.push_back({begin, i});
-            begin = i + 1;
-        }
+        // Written at every byte and kept at a delimiter: fields are a few
+        // bytes long, and a branch at each one's end would be mispredicted.
+        *span = {begin, i};
+        const bool delimiter = line[i] == m_delimiter;
+        span += delimiter;
+        begin = delimiter ? i + 1 : begin;
     }
-    m_fieldSpans.push_back({begin, line.size()});
+    *span = {begin, line.size()};
+    m_fieldCount = span - m_fieldSpans.data() + 1;
+}
+
+void CsvReader::addField(qsizetype begin, qsizetype end)
+{
+    if (m_fieldCount == qsizetype(m_fieldSpans.size()))
+        m_fieldSpans.resize(m_fieldSpans.size() * 2 + 16);
+    m_fieldSpans[std::size_t(m_fieldCount++)] = {begin, end};
 }
 
 CsvReader::Status CsvReader::failSyntax(const QString &what, qint64 line)
@@ -188,7 +200,7 @@ void CsvReader::onField(void *data, size_t length, void *reader)
     auto *self = static_cast<CsvReader *>(reader);
     const auto begin = qsizetype(self->m_parsedFields.size());
     self->m_parsedFields.append(static_cast<const char *>(data), length);
-    self->m_fieldSpans.push_back({begin, qsizetype(self->m_parsedFields.size())});
+    self->addField(begin, qsizetype(self->m_parsedFields.size()));
 }
 
 void CsvReader::onRecordEnd(int, void *reader)

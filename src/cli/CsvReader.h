@@ -39,7 +39,7 @@ public:
 
     Status next();
 
-    qsizetype fieldCount() const { return qsizetype(m_fieldSpans.size()); }
+    qsizetype fieldCount() const { return m_fieldCount; }
     // Valid until next() is called again.
     QByteArrayView field(qsizetype index) const
     {
@@ -58,6 +58,7 @@ private:
     bool parse(QByteArrayView bytes);
     void detectDelimiter(QByteArrayView headerLine);
     void splitAtDelimiters(QByteArrayView line);
+    void addField(qsizetype begin, qsizetype end);
     Status failSyntax(const QString &what, qint64 line);
 
     static void onField(void *data, size_t length, void *reader);
@@ -77,7 +78,8 @@ private:
     // m_parsedFields for a record that went through libcsv, in m_buffer for
     // one split directly.
     const char *m_recordData = nullptr;
-    std::vector<FieldSpan> m_fieldSpans;
+    std::vector<FieldSpan> m_fieldSpans; // the first m_fieldCount are the record's
+    qsizetype m_fieldCount = 0;
     std::string m_parsedFields; // the fields libcsv handed out, back to back
     bool m_recordDone = false;
     bool m_recordOpen = false; // a quoted field runs on into the next line

@@ -94,6 +94,11 @@ bool isChoice(const InputDecl &input, QStringView text)
     return isChoiceOf(input, unitsOf(text));
 }
 
+bool isChoice(const InputDecl &input, QLatin1StringView text)
+{
+    return isChoiceOf(input, Units<char>{text.data(), text.data() + text.size()});
+}
+
 bool isLineBreak(QChar c)
 {
     return breaksLine(c.unicode());
@@ -107,6 +112,12 @@ InputFault checkInputText(const InputDecl &input, QStringView text)
 InputFault checkInputText(const InputDecl &input, QLatin1StringView text)
 {
     return checkText(input, Units<char>{text.data(), text.data() + text.size()});
+}
+
+PlainText::PlainText(const InputDecl &input) : m_input(&input)
+{
+    for (char32_t c = 0; c < 0x80; ++c)
+        m_plain[c] = input.digitsOnly ? isDigit(c) : !breaksLine(c);
 }
 
 } // namespace composer

@@ -2,8 +2,11 @@
 
 #include "RecordPage.h"
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>
+
+#include <array>
 
 namespace composer {
 
@@ -23,6 +26,7 @@ bool isLineBreak(QChar c);
 
 // True when `text` is exactly one of the input's choices.
 bool isChoice(const InputDecl &input, QStringView text);
+bool isChoice(const InputDecl &input, QLatin1StringView text);
 
 // Judges a text that did not come through the window's typing. The declared
 // default passes as it stands (a digits-only "-1" included), and so does a
@@ -32,5 +36,30 @@ InputFault checkInputText(const InputDecl &input, QStringView text);
 // The same for a Latin-1 text, whose every byte is one character: for ASCII
 // read from a file, which needs no converting first.
 InputFault checkInputText(const InputDecl &input, QLatin1StringView text);
+
+// An input's rules prepared for the texts that pass them plainly, judged at
+// speed: ASCII without line breaks (only digits, for a digits-only input),
+// and within the input's length for an edit box or one of its choices for
+// a drop-down. Such a text has no fault; a text that does not pass plainly
+// may still have none, and checkInputText() says what it has.
+class PlainText {
+public:
+    explicit PlainText(const InputDecl &input);
+
+    bool passes(QByteArrayView bytes) const
+    {
+        for (char c : bytes) {
+            if (!m_plain[uchar(c)])
+                return false;
+        }
+        if (m_input->kind == InputKind::Edit)
+            return bytes.size() <= m_input->maxLength;
+        return isChoice(*m_input, QLatin1StringView(bytes));
+    }
+
+private:
+    const InputDecl *m_input;
+    std::array<bool, 256> m_plain = {};
+};
 
 } // namespace composer

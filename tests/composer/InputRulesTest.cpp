@@ -104,6 +104,58 @@ std::vector<RuleCase> latin1Cases()
 
 INSTANTIATE_TEST_SUITE_P(Texts, Latin1RulesTest, testing::ValuesIn(latin1Cases()), kCaseName);
 
+// The command-line program's quick pass for the cells most files hold. It
+// may send a faultless text on to the full rules, never pass a faulty one.
+struct PlainCase {
+    const char *name;
+    QString page;
+    QString input;
+    QString text;
+    bool plain;
+};
+
+void PrintTo(const PlainCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlainTextTest : public testing::TestWithParam<PlainCase> { };
+
+TEST_P(PlainTextTest, PassesOnlyFaultlessTexts)
+{
+    const PlainCase &c = GetParam();
+    const composer::InputDecl &input = InputNamed(c.page, c.input);
+    const bool passes = composer::PlainText(input).passes(c.text.toUtf8());
+    EXPECT_EQ(passes, c.plain);
+    if (passes) {
+        EXPECT_EQ(composer::checkInputText(input, c.text), InputFault::None);
+    }
+}
+
+const PlainCase kPlainCases[] = {
+    {"Digits", u"Weapon"_qs, u"WPrice"_qs, u"0123"_qs, true},
+    {"EmptyEdit", u"Weapon"_qs, u"WID"_qs, u""_qs, true},
+    {"DigitsOverTheirLimit", u"Weapon"_qs, u"WID"_qs, u"100000"_qs, false},
+    {"LetterAmongDigits", u"Armor"_qs, u"ArmorPDef"_qs, u"2a"_qs, false},
+    {"DeclaredMinusOneGoesToTheFullRules", u"Weapon"_qs, u"WDuration"_qs, u"-1"_qs, false},
+    {"AsciiNameAtItsLimit", u"Weapon"_qs, u"WN"_qs, QString(80, u'x'), true},
+    {"AsciiNameOverItsLimit", u"Weapon"_qs, u"WN"_qs, QString(81, u'x'), false},
+    {"NameWithQuotesAndBackslashes", u"Weapon"_qs, u"WN"_qs, u"Miner's \"Cap\" \\"_qs, true},
+    {"AccentedNameGoesToTheFullRules", u"Weapon"_qs, u"WN"_qs, u"Preço"_qs, false},
+    {"LineFeed", u"Weapon"_qs, u"WN"_qs, u"a\nb"_qs, false},
+    {"CarriageReturn", u"Armor"_qs, u"ArmorSkills"_qs, u"0-0;\r"_qs, false},
+    {"FormFeed", u"Weapon"_qs, u"WN"_qs, u"a\fb"_qs, false},
+    {"NextLine", u"Weapon"_qs, u"WN"_qs, u"a\u0085b"_qs, false},
+    {"Choice", u"Weapon"_qs, u"WType"_qs, u"bow"_qs, true},
+    {"ChoiceLongerThanTheLimit", u"Armor"_qs, u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs, true},
+    {"ChoiceInOtherCapitals", u"Weapon"_qs, u"WTrade"_qs, u"TRUE"_qs, false},
+    {"TextOutsideTheChoices", u"Weapon"_qs, u"WType"_qs, u"axe"_qs, false},
+    {"EmptyDropDown", u"EtcItem"_qs, u"item_type"_qs, u""_qs, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlainTextTest, testing::ValuesIn(kPlainCases),
+    [](const testing::TestParamInfo<PlainCase> &info) { return std::string(info.param.name); });
+
 TEST(FindRecordPageTest, FindsEveryPageInAnyCaseAndNothingElse)
 {
     EXPECT_EQ(composer::findRecordPage(u"armor"), &composer::kArmorPage);
