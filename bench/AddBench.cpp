@@ -25,20 +25,20 @@ namespace {
 
 TMain *g_window = nullptr;
 
-TRichEdit &ArmorPane()
+TRichEdit &armorPane()
 {
     return *g_window->findChild<TRichEdit *>(u"ArmorSQL"_qs);
 }
 
-QString ArmorLine()
+QString armorLine()
 {
-    return composer::ComposeStatement(composer::kArmorPage.statement, TypicalTexts(composer::kArmorPage));
+    return composer::ComposeStatement(composer::kArmorPage.statement, typicalTexts(composer::kArmorPage));
 }
 
 // Fills the empty pane with statements until it holds at least `target`
 // characters, or until one more statement after the next one would no longer
 // fit.
-void Fill(TRichEdit &pane, const QString &line, qsizetype target)
+void fill(TRichEdit &pane, const QString &line, qsizetype target)
 {
     pane.clear();
     const qsizetype step = line.size() + 1;
@@ -47,11 +47,11 @@ void Fill(TRichEdit &pane, const QString &line, qsizetype target)
     QCoreApplication::processEvents();
 }
 
-void Add(benchmark::State &state, qsizetype target)
+void add(benchmark::State &state, qsizetype target)
 {
-    TRichEdit &pane = ArmorPane();
-    const QString line = ArmorLine();
-    Fill(pane, line, target);
+    TRichEdit &pane = armorPane();
+    const QString line = armorLine();
+    fill(pane, line, target);
     const qsizetype before = pane.length();
 
     using Clock = std::chrono::steady_clock;
@@ -91,8 +91,8 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     g_window = window.get();
 
-    benchmark::RegisterBenchmark("Add/Empty", Add, qsizetype(0))->UseManualTime();
-    benchmark::RegisterBenchmark("Add/HalfFull", Add, TRichEdit::kCapacity / 2)->UseManualTime();
-    benchmark::RegisterBenchmark("Add/NearlyFull", Add, TRichEdit::kCapacity)->UseManualTime();
-    return RunBenchmarks();
+    benchmark::RegisterBenchmark("Add/Empty", add, qsizetype(0))->UseManualTime();
+    benchmark::RegisterBenchmark("Add/HalfFull", add, TRichEdit::kCapacity / 2)->UseManualTime();
+    benchmark::RegisterBenchmark("Add/NearlyFull", add, TRichEdit::kCapacity)->UseManualTime();
+    return runBenchmarks();
 }

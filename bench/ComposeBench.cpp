@@ -11,9 +11,9 @@
 
 namespace {
 
-void Compose(benchmark::State &state, const composer::RecordPage *page)
+void compose(benchmark::State &state, const composer::RecordPage *page)
 {
-    const std::vector<QString> texts = TypicalTexts(*page);
+    const std::vector<QString> texts = typicalTexts(*page);
     qsizetype length = 0;
     for (auto _ : state) {
         QString line = composer::ComposeStatement(page->statement, texts);
@@ -27,8 +27,8 @@ void Compose(benchmark::State &state, const composer::RecordPage *page)
 
 int main(int argc, char **argv)
 {
-    for (const composer::RecordPage *page : composer::RecordPages())
-        benchmark::RegisterBenchmark(("Compose/" + ToQString(page->name).toStdString()).c_str(), Compose, page);
+    for (const composer::RecordPage *page : composer::recordPages())
+        benchmark::RegisterBenchmark(("Compose/" + toQString(page->name).toStdString()).c_str(), compose, page);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -29,7 +29,7 @@ constexpr int kEarlyMark = 1000;
 constexpr int kReportEvery = 5000;
 
 // The process's resident memory in KiB, from /proc.
-long ResidentKiB()
+long residentKiB()
 {
     QFile status(u"/proc/self/status"_qs);
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -42,7 +42,7 @@ long ResidentKiB()
     return -1;
 }
 
-void Click(QWidget *widget)
+void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     QCoreApplication::processEvents();
@@ -50,13 +50,13 @@ void Click(QWidget *widget)
 
 // Types an ID and a name into the page's first two inputs, as the
 // administrator does once before pressing "Add" again and again.
-void FillIn(TMain &window, const composer::RecordPage &page)
+void fillIn(TMain &window, const composer::RecordPage &page)
 {
     for (std::size_t i = 0; i < 2 && i < page.inputs.size(); ++i) {
-        auto *edit = window.findChild<QLineEdit *>(composer::ToQString(page.inputs[i].name));
+        auto *edit = window.findChild<QLineEdit *>(composer::toQString(page.inputs[i].name));
         if (!edit)
             continue;
-        Click(edit);
+        click(edit);
         QTest::keyClicks(edit, i == 0 ? u"9001"_qs : u"Dragon's Armadura"_qs);
     }
 }
@@ -75,11 +75,11 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     QTabBar *tabs = window->findChild<QTabWidget *>(u"PageControl1"_qs)->tabBar();
-    const auto pages = composer::RecordPages();
+    const auto pages = composer::recordPages();
     std::vector<int> addsOnPage(pages.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(p)).center());
-        FillIn(*window, *pages[p]);
+        fillIn(*window, *pages[p]);
     }
 
     long early = -1;
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         const std::size_t p = std::size_t(done / kBurst) % pages.size();
         const composer::RecordPage &page = *pages[p];
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(p)).center());
-        QWidget *add = window->findChild<QWidget *>(composer::ToQString(page.add.name));
+        QWidget *add = window->findChild<QWidget *>(composer::toQString(page.add.name));
         for (int i = 0; i < kBurst && done < adds; ++i, ++done) {
             // A Weapon line with the typed name is 271 characters, so its pane
             // is full after 241 of them: the rest of each 250 meet the error
@@ -103,16 +103,16 @@ int main(int argc, char **argv)
                     }
                 },
                 Qt::QueuedConnection);
-            Click(add);
+            click(add);
             if (++addsOnPage[p] % kClearEvery == 0)
-                Click(window->findChild<QWidget *>(composer::ToQString(page.clear.name)));
+                click(window->findChild<QWidget *>(composer::toQString(page.clear.name)));
             if (done + 1 == kEarlyMark)
-                early = ResidentKiB();
+                early = residentKiB();
             if ((done + 1) % kReportEvery == 0)
-                std::printf("rss_kib_after %d %ld\n", done + 1, ResidentKiB());
+                std::printf("rss_kib_after %d %ld\n", done + 1, residentKiB());
         }
     }
-    const long end = ResidentKiB();
+    const long end = residentKiB();
     std::printf(
         "adds %d\nerror boxes %d\nrss_kib_after_%d %ld\nrss_kib_at_end %ld\n", adds, messages, kEarlyMark, early, end);
 

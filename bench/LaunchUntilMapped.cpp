@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kMapTimeout = std::chrono::seconds(30);
 constexpr auto kCloseTimeout = std::chrono::seconds(10);
 
-std::string WindowTitle(Display *display, Window window)
+std::string windowTitle(Display *display, Window window)
 {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -58,7 +58,7 @@ std::string WindowTitle(Display *display, Window window)
     return title;
 }
 
-void AskToClose(Display *display, Window window)
+void askToClose(Display *display, Window window)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -72,7 +72,7 @@ void AskToClose(Display *display, Window window)
 }
 
 // Waits for the child to end, killing it if it does not end in time.
-bool Reap(pid_t child, rusage &usage, int &status)
+bool reap(pid_t child, rusage &usage, int &status)
 {
     const Clock::time_point deadline = Clock::now() + kCloseTimeout;
     while (true) {
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect
-                && WindowTitle(display, event.xmap.window) == wanted) {
+                && windowTitle(display, event.xmap.window) == wanted) {
                 mappedAt = Clock::now();
                 mapped = event.xmap.window;
             }
@@ -153,10 +153,10 @@ int main(int argc, char **argv)
         poll(&fd, 1, 5);
     }
 
-    AskToClose(display, mapped);
+    askToClose(display, mapped);
     rusage usage{};
     int status = 0;
-    if (!Reap(child, usage, status)) {
+    if (!reap(child, usage, status)) {
         std::perror("wait4");
         return 1;
     }

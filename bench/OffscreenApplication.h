@@ -26,7 +26,7 @@ private:
 };
 
 // Runs the registered benchmarks, noting the style they ran in.
-inline int RunBenchmarks()
+inline int runBenchmarks()
 {
     const QString style = TStyleManager::activeStyle();
     benchmark::AddCustomContext("style", style.isEmpty() ? std::string("none") : style.toStdString());

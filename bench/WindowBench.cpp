@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d)
+double seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-void Destroy(std::unique_ptr<TMain> &window)
+void destroy(std::unique_ptr<TMain> &window)
 {
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -45,7 +45,7 @@ void Destroy(std::unique_ptr<TMain> &window)
 }
 
 // Returns false when no paint came within a few seconds.
-bool WaitForPaint(const PaintWatch &watch)
+bool waitForPaint(const PaintWatch &watch)
 {
     QElapsedTimer waited;
     waited.start();
@@ -58,19 +58,19 @@ bool WaitForPaint(const PaintWatch &watch)
 }
 
 // Construction alone: every page, every control and its default text.
-void Construct(benchmark::State &state)
+void construct(benchmark::State &state)
 {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         auto window = std::make_unique<TMain>();
         const Clock::time_point end = Clock::now();
-        state.SetIterationTime(Seconds(end - start));
-        Destroy(window);
+        state.SetIterationTime(seconds(end - start));
+        destroy(window);
     }
 }
 
 // Construction, show and the first paint.
-void FirstPaint(benchmark::State &state)
+void firstPaint(benchmark::State &state)
 {
     for (auto _ : state) {
         PaintWatch watch;
@@ -78,10 +78,10 @@ void FirstPaint(benchmark::State &state)
         auto window = std::make_unique<TMain>();
         window->installEventFilter(&watch);
         window->show();
-        const bool painted = WaitForPaint(watch);
+        const bool painted = waitForPaint(watch);
         const Clock::time_point end = Clock::now();
-        state.SetIterationTime(Seconds(end - start));
-        Destroy(window);
+        state.SetIterationTime(seconds(end - start));
+        destroy(window);
         if (!painted) {
             state.SkipWithError("the window was not painted");
             break;
@@ -101,11 +101,11 @@ int main(int argc, char **argv)
 
     // The very first window of the process also pays for what Qt sets up on
     // first use (font fallbacks, style caches); its figure is reported apart.
-    benchmark::RegisterBenchmark("Window/FirstPaint/FirstInProcess", FirstPaint)
+    benchmark::RegisterBenchmark("Window/FirstPaint/FirstInProcess", firstPaint)
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(1);
-    benchmark::RegisterBenchmark("Window/Construct", Construct)->UseManualTime();
-    benchmark::RegisterBenchmark("Window/FirstPaint", FirstPaint)->UseManualTime();
-    return RunBenchmarks();
+    benchmark::RegisterBenchmark("Window/Construct", construct)->UseManualTime();
+    benchmark::RegisterBenchmark("Window/FirstPaint", firstPaint)->UseManualTime();
+    return runBenchmarks();
 }

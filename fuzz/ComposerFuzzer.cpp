@@ -30,12 +30,12 @@ void checkStatement(const FuzzCase &fuzzCase)
         if (c == u'\n' || c == u'\r' || c == QChar(0) || c == QChar(0x1A))
             fault("a raw line-ending character in the statement", line);
     }
-    const QString prefix = u"INSERT INTO `"_qs + composer::ToQString(statement.table) + u"` VALUES ("_qs;
+    const QString prefix = u"INSERT INTO `"_qs + composer::toQString(statement.table) + u"` VALUES ("_qs;
     if (!line.startsWith(prefix) || !line.endsWith(u");"))
         fault("the statement does not start and end as its template says", line);
 
     QString error;
-    const auto values = ReadStatement(statement, line, &error);
+    const auto values = readStatement(statement, line, &error);
     if (!values)
         fault("the statement does not read back", error + u"\n  "_qs + line);
     for (std::size_t i = 0; i < statement.values.size(); ++i) {
@@ -73,7 +73,7 @@ void checkUtf8Writer(const FuzzCase &fuzzCase)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const FuzzCase fuzzCase = DecodeFuzzCase(data, size);
+    const FuzzCase fuzzCase = decodeFuzzCase(data, size);
     checkStatement(fuzzCase);
     checkQuoting(fuzzCase);
     checkUtf8Writer(fuzzCase);

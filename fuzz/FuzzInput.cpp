@@ -48,10 +48,10 @@ QString readText(ByteStream &bytes)
 
 } // namespace
 
-FuzzCase DecodeFuzzCase(const std::uint8_t *data, std::size_t size)
+FuzzCase decodeFuzzCase(const std::uint8_t *data, std::size_t size)
 {
     ByteStream bytes(data, size);
-    const auto pages = composer::RecordPages();
+    const auto pages = composer::recordPages();
     FuzzCase fuzzCase{pages[bytes.byte() % pages.size()], {}};
     fuzzCase.texts.reserve(fuzzCase.page->inputs.size());
     for (std::size_t i = 0; i < fuzzCase.page->inputs.size(); ++i)
@@ -59,7 +59,7 @@ FuzzCase DecodeFuzzCase(const std::uint8_t *data, std::size_t size)
     return fuzzCase;
 }
 
-QByteArray EncodeFuzzCase(std::size_t page, const std::vector<QString> &texts)
+QByteArray encodeFuzzCase(std::size_t page, const std::vector<QString> &texts)
 {
     QByteArray bytes(1, char(page));
     for (const QString &text : texts) {

@@ -11,7 +11,7 @@
 
 // How the fuzzer's bytes become one record page and the texts of its inputs:
 //
-//   byte 0             the page, as an index into RecordPages() (mod 4)
+//   byte 0             the page, as an index into recordPages() (mod 4)
 //   then per input, in declaration order:
 //     one byte n       the text's length in UTF-16 code units: n itself
 //                      below 0xF8, else (n - 0xF7) * 8192, up to 65,536
@@ -26,8 +26,8 @@ struct FuzzCase {
     std::vector<QString> texts;
 };
 
-FuzzCase DecodeFuzzCase(const std::uint8_t *data, std::size_t size);
+FuzzCase decodeFuzzCase(const std::uint8_t *data, std::size_t size);
 
 // The bytes that decode to `texts` on page number `page`; each text at most
 // 247 code units.
-QByteArray EncodeFuzzCase(std::size_t page, const std::vector<QString> &texts);
+QByteArray encodeFuzzCase(std::size_t page, const std::vector<QString> &texts);

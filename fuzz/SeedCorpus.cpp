@@ -30,23 +30,23 @@ int main(int argc, char **argv)
     if (!dir.mkpath(u"."_qs))
         return 1;
 
-    const auto pages = composer::RecordPages();
+    const auto pages = composer::recordPages();
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const composer::RecordPage &page = *pages[p];
-        const QString pageName = composer::ToQString(page.name);
+        const QString pageName = composer::toQString(page.name);
 
         std::vector<QString> defaults, atLimit;
         for (const composer::InputDecl &input : page.inputs) {
-            defaults.push_back(composer::ToQString(input.defaultText));
+            defaults.push_back(composer::toQString(input.defaultText));
             atLimit.push_back(QString(input.maxLength, u'9'));
         }
-        bool written = write(dir, pageName + u"-defaults"_qs, EncodeFuzzCase(p, defaults))
-            && write(dir, pageName + u"-at-limit"_qs, EncodeFuzzCase(p, atLimit));
+        bool written = write(dir, pageName + u"-defaults"_qs, encodeFuzzCase(p, defaults))
+            && write(dir, pageName + u"-at-limit"_qs, encodeFuzzCase(p, atLimit));
         for (const HostileText &hostile : kHostileTexts) {
-            const QString text = composer::ToQString(hostile.text);
+            const QString text = composer::toQString(hostile.text);
             written = written
                 && write(dir, pageName + u'-' + QLatin1StringView(hostile.name),
-                    EncodeFuzzCase(p, std::vector<QString>(page.inputs.size(), text)));
+                    encodeFuzzCase(p, std::vector<QString>(page.inputs.size(), text)));
         }
         if (!written) {
             std::fprintf(stderr, "cannot write the corpus into %s\n", argv[1]);

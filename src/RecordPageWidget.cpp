@@ -16,11 +16,11 @@
 
 using composer::InputDecl;
 using composer::InputKind;
-using composer::ToQString;
+using composer::toQString;
 
 RecordPageWidget::RecordPageWidget(const composer::RecordPage &page, QWidget *parent) : QWidget(parent), m_page(page)
 {
-    setObjectName(ToQString(page.name));
+    setObjectName(toQString(page.name));
 }
 
 void RecordPageWidget::build()
@@ -42,30 +42,30 @@ QWidget *RecordPageWidget::createInput(const InputDecl &decl)
     const TypingRules rules{decl.maxLength, decl.digitsOnly};
     QWidget *input = nullptr;
     if (decl.kind == InputKind::Edit) {
-        auto *edit = CreateControl<TEdit>(this, decl.name, decl.place);
+        auto *edit = createControl<TEdit>(this, decl.name, decl.place);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setText(ToQString(decl.defaultText));
-        edit->setPlaceholderText(ToQString(decl.placeholder));
+        edit->setText(toQString(decl.defaultText));
+        edit->setPlaceholderText(toQString(decl.placeholder));
         edit->setTypingRules(rules);
         input = edit;
     } else {
-        auto *combo = CreateControl<TComboBox>(this, decl.name, decl.place);
+        auto *combo = createControl<TComboBox>(this, decl.name, decl.place);
         for (composer::Text choice : decl.choices)
-            combo->addItem(ToQString(choice));
-        const int index = combo->findText(ToQString(decl.defaultText), Qt::MatchExactly);
+            combo->addItem(toQString(choice));
+        const int index = combo->findText(toQString(decl.defaultText), Qt::MatchExactly);
         if (index >= 0)
             combo->setCurrentIndex(index);
         else
-            combo->setEditText(ToQString(decl.defaultText));
+            combo->setEditText(toQString(decl.defaultText));
         combo->setTypingRules(rules);
         input = combo;
     }
     // Only inputs that declare a tooltip show one.
-    input->setToolTip(ToQString(decl.tooltip));
+    input->setToolTip(toQString(decl.tooltip));
     input->setToolTipDuration(TApplication::kToolTipDuration);
 
-    auto *label = CreateControl<QLabel>(this, decl.label.name, decl.label.place);
-    label->setText(ToQString(decl.label.caption));
+    auto *label = createControl<QLabel>(this, decl.label.name, decl.label.place);
+    label->setText(toQString(decl.label.caption));
     // A label is as wide as its caption, which the declared width expects.
     // (Measured with the font's metrics: a label's own size hint lays its
     // text out three times over.)
@@ -78,9 +78,9 @@ QWidget *RecordPageWidget::createInput(const InputDecl &decl)
 
 void RecordPageWidget::createButtons()
 {
-    QPushButton *add = CreateButton(this, m_page.add.name, m_page.add.caption, m_page.add.place);
+    QPushButton *add = createButton(this, m_page.add.name, m_page.add.caption, m_page.add.place);
     connect(add, &QPushButton::clicked, this, [this, add] { emit addClicked(add); });
-    QPushButton *clear = CreateButton(this, m_page.clear.name, m_page.clear.caption, m_page.clear.place);
+    QPushButton *clear = createButton(this, m_page.clear.name, m_page.clear.caption, m_page.clear.place);
     connect(clear, &QPushButton::clicked, this, [this, clear] { emit clearClicked(clear); });
     m_focusable.emplace_back(m_page.add.tabOrder, add);
     m_focusable.emplace_back(m_page.clear.tabOrder, clear);
@@ -88,8 +88,8 @@ void RecordPageWidget::createButtons()
 
 void RecordPageWidget::createPane()
 {
-    m_pane = CreateControl<TRichEdit>(this, m_page.pane.name, m_page.pane.place);
-    m_pane->setAccessibleName(ToQString(m_page.pane.accessibleName));
+    m_pane = createControl<TRichEdit>(this, m_page.pane.name, m_page.pane.place);
+    m_pane->setAccessibleName(toQString(m_page.pane.accessibleName));
     // Statements stand out from the user's own notes in the highlight colour.
     QPalette palette = m_pane->palette();
     palette.setBrush(QPalette::Text, palette.highlight());
@@ -102,7 +102,7 @@ void RecordPageWidget::addStatement()
     std::vector<QString> texts;
     texts.reserve(m_inputs.size());
     for (const QWidget *input : m_inputs)
-        texts.push_back(InputText(input));
+        texts.push_back(inputText(input));
 
     if (!m_pane->addLine(composer::ComposeStatement(m_page.statement, texts)))
         TApplication::ShowException(u"RichEdit line insertion error"_qs);

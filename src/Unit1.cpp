@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int kIconSizes[] = {16, 32, 64};
 // The program icon's three images. Read from their PNG copies, which Qt
 // decodes itself, rather than from the .ico file, which would load an image
 // plugin at every start.
-QIcon MainIcon()
+QIcon mainIcon()
 {
     QIcon icon;
     for (int size : kIconSizes) {
@@ -46,7 +47,7 @@ TMain::TMain(QWidget *parent)
 {
     setObjectName(u"Main"_qs);
     setWindowTitle(u"Varnholt Quarnet"_qs);
-    setWindowIcon(MainIcon());
+    setWindowIcon(mainIcon());
     setFixedSize(kClientSize);
 
     Image1 = new QLabel(this);
@@ -65,13 +66,17 @@ TMain::TMain(QWidget *parent)
     PageControl1->setLayoutDirection(Qt::LeftToRight);
     PageControl1->setUsesScrollButtons(false);
 
-    // The pages in the order of their tabs.
-    Armor = addRecordPage(composer::kArmorPage, &TMain::ArmorAddClick, &TMain::ArmorSQLClearClick);
-    EtcItem = addRecordPage(composer::kEtcItemPage, &TMain::EtcItemAddClick, &TMain::EtcSQLClearClick);
-    Weapon = addRecordPage(composer::kWeaponPage, &TMain::WAddClick, &TMain::WSQLClearClick);
-    ArmorSets = addRecordPage(composer::kArmorSetsPage, &TMain::Button1Click, &TMain::ArmorSetSQLClearClick);
+    // The record pages stand in the composer's order, Info after them.
+    for (const composer::RecordPage *page : composer::recordPages()) {
+        m_recordPages.push_back(new RecordPageWidget(*page));
+        PageControl1->addTab(m_recordPages.back(), composer::toQString(page->caption));
+    }
+    Armor = wireRecordPage(composer::kArmorPage, &TMain::ArmorAddClick, &TMain::ArmorSQLClearClick);
+    EtcItem = wireRecordPage(composer::kEtcItemPage, &TMain::EtcItemAddClick, &TMain::EtcSQLClearClick);
+    Weapon = wireRecordPage(composer::kWeaponPage, &TMain::WAddClick, &TMain::WSQLClearClick);
+    ArmorSets = wireRecordPage(composer::kArmorSetsPage, &TMain::Button1Click, &TMain::ArmorSetSQLClearClick);
     Info = new InfoPage(composer::kInfoPage);
-    PageControl1->addTab(Info, composer::ToQString(composer::kInfoPage.caption));
+    PageControl1->addTab(Info, composer::toQString(composer::kInfoPage.caption));
     connect(Info, &InfoPage::developerClicked, this, &TMain::Button2Click);
     connect(Info, &InfoPage::topicClicked, this, &TMain::Button3Click);
     PageControl1->setCurrentWidget(Armor);
@@ -86,19 +91,25 @@ TMain::TMain(QWidget *parent)
     centreOnScreen();
 }
 
-RecordPageWidget *TMain::addRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick)
+// The page built from `page`, its buttons wired to the two handlers.
+RecordPageWidget *TMain::wireRecordPage(
+    const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick)
 {
-    auto *widget = new RecordPageWidget(page);
-    PageControl1->addTab(widget, composer::ToQString(page.caption));
-    connect(widget, &RecordPageWidget::addClicked, this, addClick);
-    connect(widget, &RecordPageWidget::clearClicked, this, clearClick);
-    return widget;
+    const auto found = std::find_if(m_recordPages.begin(), m_recordPages.end(),
+        [&page](const RecordPageWidget *widget) { return &widget->page() == &page; });
+    if (found == m_recordPages.end())
+        qFatal("the record page %s is missing from the composer's list", qPrintable(composer::toQString(page.name)));
+    connect(*found, &RecordPageWidget::addClicked, this, addClick);
+    connect(*found, &RecordPageWidget::clearClicked, this, clearClick);
+    return *found;
 }
 
 void TMain::buildPagesBehind()
 {
-    for (RecordPageWidget *page : {EtcItem, Weapon, ArmorSets})
-        page->build();
+    for (RecordPageWidget *page : m_recordPages) {
+        if (page != PageControl1->currentWidget())
+            page->build();
+    }
     Info->build();
     chainFocusOrder();
 }
@@ -108,7 +119,7 @@ void TMain::buildPagesBehind()
 void TMain::chainFocusOrder()
 {
     std::vector<QWidget *> chain{PageControl1};
-    for (const RecordPageWidget *page : {Armor, EtcItem, Weapon, ArmorSets})
+    for (const RecordPageWidget *page : m_recordPages)
         chain.insert(chain.end(), page->focusOrder().begin(), page->focusOrder().end());
     const std::vector<QWidget *> info = Info->focusOrder();
     chain.insert(chain.end(), info.begin(), info.end());
@@ -122,7 +133,7 @@ void TMain::chainFocusOrder()
 void TMain::centreOnScreen()
 {
     create();
-    move(CentredFramePosition(size(), windowHandle()->frameMargins(), screen()->availableGeometry()));
+    move(centredFramePosition(size(), windowHandle()->frameMargins(), screen()->availableGeometry()));
 }
 
 void TMain::ArmorAddClick(QObject *)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class InfoPage;
 class QLabel;
 class QTabWidget;
@@ -35,7 +37,7 @@ public:
 private:
     using ClickHandler = void (TMain::*)(QObject *);
 
-    RecordPageWidget *addRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick);
+    RecordPageWidget *wireRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick);
     void buildPagesBehind();
     void chainFocusOrder();
     void centreOnScreen();
@@ -47,4 +49,5 @@ private:
     RecordPageWidget *Weapon;
     RecordPageWidget *ArmorSets;
     InfoPage *Info;
+    std::vector<RecordPageWidget *> m_recordPages; // in the order of their tabs
 };

@@ -11,24 +11,24 @@
 // control carries its declared name as its object name and stands at its
 // declared place.
 
-inline QRect ToRect(composer::Placement place)
+inline QRect toRect(composer::Placement place)
 {
     return QRect(place.left, place.top, place.width, place.height);
 }
 
-template<class Widget> Widget *CreateControl(QWidget *parent, composer::Text name, composer::Placement place)
+template<class Widget> Widget *createControl(QWidget *parent, composer::Text name, composer::Placement place)
 {
     auto *widget = new Widget(parent);
-    widget->setObjectName(composer::ToQString(name));
-    widget->setGeometry(ToRect(place));
+    widget->setObjectName(composer::toQString(name));
+    widget->setGeometry(toRect(place));
     return widget;
 }
 
-inline QPushButton *CreateButton(
+inline QPushButton *createButton(
     QWidget *parent, composer::Text name, composer::Text caption, composer::Placement place)
 {
-    auto *button = CreateControl<QPushButton>(parent, name, place);
-    button->setText(composer::ToQString(caption));
+    auto *button = createControl<QPushButton>(parent, name, place);
+    button->setText(composer::toQString(caption));
     // Enter presses a focused button as Space does; outside a dialog this
     // makes no button the window's default.
     button->setAutoDefault(true);
@@ -38,7 +38,7 @@ inline QPushButton *CreateButton(
 // Where a window whose client area is `client` and whose frame adds `frame`
 // goes so that the whole window, frame included, stands in the middle of
 // `available`: the position of the frame's top-left corner.
-inline QPoint CentredFramePosition(QSize client, QMargins frame, QRect available)
+inline QPoint centredFramePosition(QSize client, QMargins frame, QRect available)
 {
     const QSize outer = client.grownBy(frame);
     return available.topLeft()

@@ -12,15 +12,11 @@
 namespace {
 
 using composer::InputFault;
+using composer::toQString;
 
 // Statements are gathered up to this many bytes and then written in one
 // piece: a few hundred kilobytes at most, however long the file.
 constexpr qsizetype kBatchLength = 64 * 1024;
-
-QString toQString(composer::Text text)
-{
-    return composer::ToQString(text);
-}
 
 // A name from the file as a message may show it: control characters could
 // move the cursor or recolour the terminal.

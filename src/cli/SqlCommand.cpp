@@ -24,8 +24,8 @@ void printError(const QString &message)
 QString pageNames()
 {
     QStringList names;
-    for (const composer::RecordPage *page : composer::RecordPages())
-        names << composer::ToQString(page->name).toLower();
+    for (const composer::RecordPage *page : composer::recordPages())
+        names << composer::toQString(page->name).toLower();
     return names.join(u", "_qs);
 }
 
@@ -131,8 +131,8 @@ int SqlCommand::writeTemplate(const composer::RecordPage &page, const QString &o
     QStringList names;
     QStringList defaults;
     for (const composer::InputDecl &input : page.inputs) {
-        names << csvField(composer::ToQString(input.name));
-        defaults << csvField(composer::ToQString(input.defaultText));
+        names << csvField(composer::toQString(input.name));
+        defaults << csvField(composer::toQString(input.defaultText));
     }
     AtomicOutput out(output);
     QString error;

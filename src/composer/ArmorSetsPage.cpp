@@ -51,18 +51,18 @@ constexpr InputDecl kInputs[] = {
 };
 
 constexpr ValueSlot kSlots[] = {
-    InputSlot(kInputs, u"ArmorSetID", u", "),
-    InputSlot(kInputs, u"ArmorSetHelmet", u", "),
-    InputSlot(kInputs, u"ArmorSetChest", u", "),
-    InputSlot(kInputs, u"ArmorSetLegs", u", "),
-    InputSlot(kInputs, u"ArmorSetGloves", u", "),
-    InputSlot(kInputs, u"ArmorSetFeet", u", "),
-    InputSlot(kInputs, u"ArmorSetShield", u", "),
-    InputSlot(kInputs, u"ArmorSetSkill", u", "),
-    InputSlot(kInputs, u"ArmorSetSkillLvl", u", "),
-    InputSlot(kInputs, u"SkillSetID", u", "),
-    InputSlot(kInputs, u"ShieldSkill", u", "),
-    InputSlot(kInputs, u"ArmorSet6ESkill", u");"),
+    inputSlot(kInputs, u"ArmorSetID", u", "),
+    inputSlot(kInputs, u"ArmorSetHelmet", u", "),
+    inputSlot(kInputs, u"ArmorSetChest", u", "),
+    inputSlot(kInputs, u"ArmorSetLegs", u", "),
+    inputSlot(kInputs, u"ArmorSetGloves", u", "),
+    inputSlot(kInputs, u"ArmorSetFeet", u", "),
+    inputSlot(kInputs, u"ArmorSetShield", u", "),
+    inputSlot(kInputs, u"ArmorSetSkill", u", "),
+    inputSlot(kInputs, u"ArmorSetSkillLvl", u", "),
+    inputSlot(kInputs, u"SkillSetID", u", "),
+    inputSlot(kInputs, u"ShieldSkill", u", "),
+    inputSlot(kInputs, u"ArmorSet6ESkill", u");"),
 };
 
 // clang-format on

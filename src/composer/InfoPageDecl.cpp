@@ -15,9 +15,9 @@ constexpr InfoPageDecl kInfoPage{
     .forumHost = u"www.quarnet.com.br",
 };
 
-QString LinkAddress(const InfoPageDecl &page, const LinkButtonDecl &button)
+QString linkAddress(const InfoPageDecl &page, const LinkButtonDecl &button)
 {
-    return u"http://"_qs + ToQString(page.forumHost) + ToQString(button.path);
+    return u"http://"_qs + toQString(page.forumHost) + toQString(button.path);
 }
 
 } // namespace composer

@@ -31,6 +31,6 @@ struct InfoPageDecl {
 extern const InfoPageDecl kInfoPage;
 
 // The plain-HTTP address that `button` opens on the page's forum host.
-QString LinkAddress(const InfoPageDecl &page, const LinkButtonDecl &button);
+QString linkAddress(const InfoPageDecl &page, const LinkButtonDecl &button);
 
 } // namespace composer

@@ -70,7 +70,7 @@ struct RecordPage {
 // A slot that takes its value from the input named `name` of `inputs`.
 // Resolved while compiling: a name that the page does not declare stops the
 // build instead of silently reading nothing.
-consteval ValueSlot InputSlot(std::span<const InputDecl> inputs, Text name, Text follower)
+consteval ValueSlot inputSlot(std::span<const InputDecl> inputs, Text name, Text follower)
 {
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (inputs[i].name == name)
@@ -85,7 +85,7 @@ extern const RecordPage kWeaponPage;
 extern const RecordPage kArmorSetsPage;
 
 // The four record pages in the order of the window's tabs.
-std::span<const RecordPage *const> RecordPages();
+std::span<const RecordPage *const> recordPages();
 
 // The record page called `name` ("Armor", "weapon", ...), compared without
 // regard to case; null when there is none.

@@ -4,7 +4,7 @@
 
 namespace composer {
 
-std::span<const RecordPage *const> RecordPages()
+std::span<const RecordPage *const> recordPages()
 {
     static constexpr std::array<const RecordPage *, 4> pages
         = {&kArmorPage, &kEtcItemPage, &kWeaponPage, &kArmorSetsPage};
@@ -13,7 +13,7 @@ std::span<const RecordPage *const> RecordPages()
 
 const RecordPage *findRecordPage(QStringView name)
 {
-    for (const RecordPage *page : RecordPages()) {
+    for (const RecordPage *page : recordPages()) {
         if (name.compare(QStringView(page->name.data(), qsizetype(page->name.size())), Qt::CaseInsensitive) == 0)
             return page;
     }

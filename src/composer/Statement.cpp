@@ -61,7 +61,7 @@ QString ComposeStatement(const StatementTemplate &statement, InputTexts texts)
 
 Utf8StatementWriter::Utf8StatementWriter(const StatementTemplate &statement)
 {
-    QString fixed = ToQString(kPrefixHead) + ToQString(statement.table) + ToQString(kPrefixTail);
+    QString fixed = toQString(kPrefixHead) + toQString(statement.table) + toQString(kPrefixTail);
     // Ends the fixed text gathered since the last input value.
     const auto endFixed = [this, &fixed] {
         QByteArray &bytes = m_values.empty() ? m_head : m_values.back().after;
@@ -74,9 +74,9 @@ Utf8StatementWriter::Utf8StatementWriter(const StatementTemplate &statement)
             endFixed();
             m_values.push_back({std::size_t(slot.input), {}});
         } else {
-            fixed += ToQString(slot.text);
+            fixed += toQString(slot.text);
         }
-        fixed += ToQString(slot.follower);
+        fixed += toQString(slot.follower);
     }
     endFixed();
 }

@@ -12,7 +12,7 @@ namespace composer {
 
 using Text = std::u16string_view;
 
-inline QString ToQString(Text text)
+inline QString toQString(Text text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
@@ -38,7 +38,7 @@ struct StatementTemplate {
     std::span<const ValueSlot> values;
 };
 
-constexpr ValueSlot FixedSlot(Text value, Text follower)
+constexpr ValueSlot fixedSlot(Text value, Text follower)
 {
     return {ValueSlot::Source::Fixed, value, -1, follower};
 }

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-QString InputText(const QWidget *input)
+QString inputText(const QWidget *input)
 {
     if (const auto *combo = qobject_cast<const QComboBox *>(input))
         return combo->currentText();

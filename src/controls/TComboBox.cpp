@@ -16,7 +16,7 @@ namespace {
 // popup list, only for setCompleter(nullptr) to drop it again below. Lending
 // every edit part this one idle completer for that moment spares the window
 // a few hundred widgets.
-QCompleter *IdleCompleter()
+QCompleter *idleCompleter()
 {
     static QPointer<QCompleter> completer;
     if (!completer)
@@ -31,7 +31,7 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     // Giving the edit part directly makes the list editable without building
     // its popup up front, as setEditable() would.
     auto *edit = new QLineEdit(this);
-    edit->setCompleter(IdleCompleter());
+    edit->setCompleter(idleCompleter());
     edit->setValidator(new SingleLineValidator(edit));
     setLineEdit(edit);
     setInsertPolicy(NoInsert);

@@ -70,7 +70,7 @@ bool TStyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
 {
     const QString path = findStyle(name);
     QStringList problems;
-    const QPalette palette = path.isEmpty() ? QPalette() : ReadPalette(path, &problems);
+    const QPalette palette = path.isEmpty() ? QPalette() : readPalette(path, &problems);
     if (path.isEmpty() || !problems.isEmpty()) {
         if (showErrorDialog)
             showNotFound(name);
@@ -89,7 +89,7 @@ QString TStyleManager::activeStyle()
     return active();
 }
 
-QPalette TStyleManager::ReadPalette(const QString &path, QStringList *problems)
+QPalette TStyleManager::readPalette(const QString &path, QStringList *problems)
 {
     static const QRegularExpression heading(uR"(^\[(\w+)\]$)"_qs);
     static const QRegularExpression entry(uR"(^(\w+)\s*=\s*(#[0-9A-Fa-f]{6})\s*(#.*)?$)"_qs);

@@ -30,5 +30,5 @@ public:
     // group) headings over "Role = #RRGGBB" lines, where Role names a
     // QPalette::ColorRole; "#" starts a comment. Lines that are none of
     // these are described in `problems`.
-    static QPalette ReadPalette(const QString &path, QStringList *problems = nullptr);
+    static QPalette readPalette(const QString &path, QStringList *problems = nullptr);
 };

@@ -97,13 +97,13 @@ class TemplateTest : public SqlToolTest, public testing::WithParamInterface<cons
 TEST_P(TemplateTest, NamesEveryInputAndReadsBackAsTheDefaults)
 {
     const composer::RecordPage &page = *GetParam();
-    const QString name = composer::ToQString(page.name);
+    const QString name = composer::toQString(page.name);
     const ProgramRun made = run({u"--template"_qs, name.toLower(), u"-o"_qs, u"template.csv"_qs});
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
 
     QStringList names;
     for (const composer::InputDecl &input : page.inputs)
-        names << composer::ToQString(input.name);
+        names << composer::toQString(input.name);
     EXPECT_TRUE(readFile(u"template.csv"_qs).startsWith((names.join(u',') + u"\r\n"_qs).toUtf8()));
 
     const ProgramRun composed = run({name, u"template.csv"_qs});
@@ -111,9 +111,9 @@ TEST_P(TemplateTest, NamesEveryInputAndReadsBackAsTheDefaults)
     EXPECT_EQ(composed.out, statementLines(name, {{}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TemplateTest, testing::ValuesIn(composer::RecordPages()),
+INSTANTIATE_TEST_SUITE_P(Pages, TemplateTest, testing::ValuesIn(composer::recordPages()),
     [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return composer::ToQString(info.param->name).toStdString();
+        return composer::toQString(info.param->name).toStdString();
     });
 
 } // namespace

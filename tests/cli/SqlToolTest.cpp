@@ -39,9 +39,9 @@ ProgramRun SqlToolTest::run(const QStringList &arguments, const QByteArray &inpu
 
 QByteArray statementLines(const QString &page, const std::vector<TextOverrides> &rows)
 {
-    const composer::RecordPage &declared = PageNamed(page);
+    const composer::RecordPage &declared = pageNamed(page);
     QByteArray lines;
     for (const TextOverrides &row : rows)
-        lines += composer::ComposeStatement(declared.statement, PageTexts(declared, row)).toUtf8() + '\n';
+        lines += composer::ComposeStatement(declared.statement, pageTexts(declared, row)).toUtf8() + '\n';
     return lines;
 }

@@ -78,7 +78,7 @@ class WindowAgreementTest : public SqlToolTest, public testing::WithParamInterfa
 TEST_P(WindowAgreementTest, OneRecordFileComposesWhatAddWrites)
 {
     const WorkedExample &example = GetParam();
-    const composer::RecordPage &page = PageNamed(example.page);
+    const composer::RecordPage &page = pageNamed(example.page);
 
     QStringList header;
     QStringList record;
@@ -92,11 +92,11 @@ TEST_P(WindowAgreementTest, OneRecordFileComposesWhatAddWrites)
 
     Window window;
     ASSERT_TRUE(window.ready());
-    window.showPage(ToQString(page.caption));
+    window.showPage(toQString(page.caption));
     for (const auto &[input, text] : example.typed)
         window.typeInto(input, text);
-    window.click(ToQString(page.add.name));
-    const QString added = window.paneText(ToQString(page.pane.name));
+    window.click(toQString(page.add.name));
+    const QString added = window.paneText(toQString(page.pane.name));
 
     EXPECT_EQ(QString::fromUtf8(result.out), added);
     EXPECT_EQ(added, example.statement + u'\n');

@@ -14,10 +14,10 @@ namespace {
 
 using composer::InputFault;
 
-const composer::InputDecl &InputNamed(const QString &page, const QString &input)
+const composer::InputDecl &inputNamed(const QString &page, const QString &input)
 {
-    for (const composer::InputDecl &each : PageNamed(page).inputs) {
-        if (ToQString(each.name) == input)
+    for (const composer::InputDecl &each : pageNamed(page).inputs) {
+        if (toQString(each.name) == input)
             return each;
     }
     throw std::invalid_argument("no input named " + input.toStdString());
@@ -41,7 +41,7 @@ class InputRulesTest : public testing::TestWithParam<RuleCase> { };
 TEST_P(InputRulesTest, JudgesTheTextAsTheWindowWould)
 {
     const RuleCase &c = GetParam();
-    EXPECT_EQ(composer::checkInputText(InputNamed(c.page, c.input), c.text), c.fault);
+    EXPECT_EQ(composer::checkInputText(inputNamed(c.page, c.input), c.text), c.fault);
 }
 
 const QString kEightyLetters = QString(80, u'x');
@@ -90,7 +90,7 @@ TEST_P(Latin1RulesTest, JudgesTheBytesAsTheText)
 {
     const RuleCase &c = GetParam();
     const QByteArray bytes = c.text.toLatin1();
-    EXPECT_EQ(composer::checkInputText(InputNamed(c.page, c.input), QLatin1StringView(bytes)), c.fault);
+    EXPECT_EQ(composer::checkInputText(inputNamed(c.page, c.input), QLatin1StringView(bytes)), c.fault);
 }
 
 std::vector<RuleCase> latin1Cases()
@@ -124,7 +124,7 @@ class PlainTextTest : public testing::TestWithParam<PlainCase> { };
 TEST_P(PlainTextTest, PassesOnlyFaultlessTexts)
 {
     const PlainCase &c = GetParam();
-    const composer::InputDecl &input = InputNamed(c.page, c.input);
+    const composer::InputDecl &input = inputNamed(c.page, c.input);
     const bool passes = composer::PlainText(input).passes(c.text.toUtf8());
     EXPECT_EQ(passes, c.plain);
     if (passes) {

@@ -25,7 +25,7 @@ TEST_P(RecordPageTest, StatementReadsEveryInputButTheWeaponDestroyFlag)
             read.insert(slot.input);
     }
     for (std::size_t i = 0; i < page.inputs.size(); ++i) {
-        const QString name = ToQString(page.inputs[i].name);
+        const QString name = toQString(page.inputs[i].name);
         EXPECT_EQ(read.count(int(i)) == 1, name != u"WDestroy"_qs) << name.toStdString();
     }
 }
@@ -53,7 +53,7 @@ TEST_P(RecordPageTest, FocusOrderNumbersEveryControlOnce)
 TEST_P(RecordPageTest, DefaultsAreChoicesAndEachLabelStandsLeftOfItsInput)
 {
     for (const composer::InputDecl &input : GetParam()->inputs) {
-        const std::string name = ToQString(input.name).toStdString();
+        const std::string name = toQString(input.name).toStdString();
         if (!input.choices.empty()) {
             EXPECT_NE(std::find(input.choices.begin(), input.choices.end(), input.defaultText), input.choices.end())
                 << name;
@@ -65,16 +65,16 @@ TEST_P(RecordPageTest, DefaultsAreChoicesAndEachLabelStandsLeftOfItsInput)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::RecordPages()),
-    [](const testing::TestParamInfo<const RecordPage *> &info) { return ToQString(info.param->name).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::recordPages()),
+    [](const testing::TestParamInfo<const RecordPage *> &info) { return toQString(info.param->name).toStdString(); });
 
 TEST(RecordPages, ControlNamesAreUniqueAcrossTheWindow)
 {
     std::set<QString> names;
     auto add = [&names](composer::Text name) {
-        EXPECT_TRUE(names.insert(ToQString(name)).second) << ToQString(name).toStdString();
+        EXPECT_TRUE(names.insert(toQString(name)).second) << toQString(name).toStdString();
     };
-    for (const RecordPage *page : composer::RecordPages()) {
+    for (const RecordPage *page : composer::recordPages()) {
         add(page->name);
         add(page->add.name);
         add(page->clear.name);
@@ -89,11 +89,11 @@ TEST(RecordPages, ControlNamesAreUniqueAcrossTheWindow)
 TEST(RecordPages, OnlyTheRingChoiceIsLongerThanItsInputsLimit)
 {
     std::vector<QString> longer;
-    for (const RecordPage *page : composer::RecordPages()) {
+    for (const RecordPage *page : composer::recordPages()) {
         for (const composer::InputDecl &input : page->inputs) {
             for (composer::Text choice : input.choices) {
                 if (qsizetype(choice.size()) > input.maxLength)
-                    longer.push_back(ToQString(input.name) + u'=' + ToQString(choice));
+                    longer.push_back(toQString(input.name) + u'=' + toQString(choice));
             }
         }
     }

@@ -29,8 +29,8 @@ std::vector<QByteArrayView> viewsOf(const std::vector<QByteArray> &texts)
 TEST_P(StatementTest, ComposesTheExactLine)
 {
     const StatementCase &c = GetParam();
-    const composer::RecordPage &page = PageNamed(c.page);
-    const std::vector<QString> texts = PageTexts(page, c.typed);
+    const composer::RecordPage &page = pageNamed(c.page);
+    const std::vector<QString> texts = pageTexts(page, c.typed);
 
     const QString statement = composer::ComposeStatement(page.statement, texts);
 
@@ -45,8 +45,8 @@ TEST_P(StatementTest, ComposesTheExactLine)
 TEST_P(StatementTest, Utf8WriterAppendsTheSameLineInUtf8)
 {
     const StatementCase &c = GetParam();
-    const composer::RecordPage &page = PageNamed(c.page);
-    const std::vector<QByteArray> texts = utf8Of(PageTexts(page, c.typed));
+    const composer::RecordPage &page = pageNamed(c.page);
+    const std::vector<QByteArray> texts = utf8Of(pageTexts(page, c.typed));
     const QByteArray earlier = "earlier line\n";
 
     const composer::Utf8StatementWriter writer(page.statement);
@@ -62,15 +62,15 @@ TEST_P(StatementTest, Utf8WriterAppendsTheSameLineInUtf8)
 // room, shows here.
 TEST(Utf8StatementWriterTest, AgreesWithComposeStatementOnHostileTexts)
 {
-    for (const composer::RecordPage *page : composer::RecordPages()) {
+    for (const composer::RecordPage *page : composer::recordPages()) {
         const composer::Utf8StatementWriter writer(page->statement);
         for (const HostileText &hostile : kHostileTexts) {
-            const std::vector<QString> texts(page->inputs.size(), ToQString(hostile.text));
+            const std::vector<QString> texts(page->inputs.size(), toQString(hostile.text));
             const std::vector<QByteArray> utf8 = utf8Of(texts);
             QByteArray line;
             writer.append(line, viewsOf(utf8));
             EXPECT_EQ(line, composer::ComposeStatement(page->statement, texts).toUtf8())
-                << ToQString(page->name).toStdString() << ", " << hostile.name;
+                << toQString(page->name).toStdString() << ", " << hostile.name;
         }
     }
 }

@@ -51,7 +51,7 @@ public:
         lineEdit->end(false);
     }
 
-    QString text() const { return InputText(widget); }
+    QString text() const { return inputText(widget); }
 
     QWidget window;
     QWidget *widget = nullptr;
@@ -61,21 +61,21 @@ public:
 // What the user does, by one route or another.
 using Action = std::function<void(QWidget *)>;
 
-Action Keys(const QString &text)
+Action keys(const QString &text)
 {
     return [text](QWidget *w) { QTest::keyClicks(w, text); };
 }
 
 // A key whose text Qt reports with the given modifiers, as a keyboard layout
 // or Windows' AltGr (Ctrl+Alt) delivers it.
-Action KeyWithText(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+Action keyWithText(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     return [=](QWidget *w) { QTest::sendKeyEvent(QTest::Click, w, key, text, modifiers); };
 }
 
 // A dead accent key and then a letter: the dead key types nothing and the
 // letter comes with the composed character as its text.
-Action DeadKeyThen(Qt::Key deadKey, Qt::Key letter, const QString &composed)
+Action deadKeyThen(Qt::Key deadKey, Qt::Key letter, const QString &composed)
 {
     return [=](QWidget *w) {
         QTest::sendKeyEvent(QTest::Click, w, deadKey, QString(), Qt::NoModifier);
@@ -85,7 +85,7 @@ Action DeadKeyThen(Qt::Key deadKey, Qt::Key letter, const QString &composed)
 
 // What an input method commits, also how X11's compose support delivers a
 // dead key followed by a letter.
-Action Commit(const QString &text)
+Action commit(const QString &text)
 {
     return [text](QWidget *w) {
         QInputMethodEvent preedit(text, {});
@@ -96,7 +96,7 @@ Action Commit(const QString &text)
     };
 }
 
-Action Paste(const QString &text)
+Action paste(const QString &text)
 {
     return [text](QWidget *w) {
         QGuiApplication::clipboard()->setText(text);
@@ -105,7 +105,7 @@ Action Paste(const QString &text)
 }
 
 // Actions one after another, as the user does them.
-Action Steps(std::vector<Action> steps)
+Action steps(std::vector<Action> steps)
 {
     return [steps = std::move(steps)](QWidget *w) {
         for (const Action &step : steps)
@@ -113,14 +113,14 @@ Action Steps(std::vector<Action> steps)
     };
 }
 
-Action Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+Action press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     return [=](QWidget *w) { QTest::keyClick(w, key, modifiers); };
 }
 
 // Ctrl+A, Ctrl+C, then `key`, and the copied text typed back in: the copy
 // shows in what is typed.
-Action CopyAllThen(Qt::Key key)
+Action copyAllThen(Qt::Key key)
 {
     return [key](QWidget *w) {
         QGuiApplication::clipboard()->clear();
@@ -151,66 +151,66 @@ struct Row {
 
 const Row kRows[] = {
     // Typing: each route is first shown to type at all, then to be refused.
-    {"KeysTypeDigits", kDigits, u"12"_qs, Keys(u"34"_qs), u"1234"_qs},
-    {"KeysRefusedByDigitsOnly", kDigits, u"12"_qs, Keys(u"a-3 "_qs), u"123"_qs},
-    {"KeysStopAtMaxLength", kFreeText, u"abc"_qs, Keys(u"defg"_qs), u"abcde"_qs},
-    {"DeadKeyComposesWhereThereIsRoom", kFreeText, u"ab"_qs, DeadKeyThen(Qt::Key_Dead_Acute, Qt::Key_E, u"é"_qs),
+    {"KeysTypeDigits", kDigits, u"12"_qs, keys(u"34"_qs), u"1234"_qs},
+    {"KeysRefusedByDigitsOnly", kDigits, u"12"_qs, keys(u"a-3 "_qs), u"123"_qs},
+    {"KeysStopAtMaxLength", kFreeText, u"abc"_qs, keys(u"defg"_qs), u"abcde"_qs},
+    {"DeadKeyComposesWhereThereIsRoom", kFreeText, u"ab"_qs, deadKeyThen(Qt::Key_Dead_Acute, Qt::Key_E, u"é"_qs),
         u"abé"_qs},
-    {"DeadKeyCompositionRefusedByDigitsOnly", kDigits, u"12"_qs, DeadKeyThen(Qt::Key_Dead_Acute, Qt::Key_E, u"é"_qs),
+    {"DeadKeyCompositionRefusedByDigitsOnly", kDigits, u"12"_qs, deadKeyThen(Qt::Key_Dead_Acute, Qt::Key_E, u"é"_qs),
         u"12"_qs},
-    {"DeadKeyCompositionRefusedWhenFull", kFreeText, u"abcde"_qs, DeadKeyThen(Qt::Key_Dead_Tilde, Qt::Key_A, u"ã"_qs),
+    {"DeadKeyCompositionRefusedWhenFull", kFreeText, u"abcde"_qs, deadKeyThen(Qt::Key_Dead_Tilde, Qt::Key_A, u"ã"_qs),
         u"abcde"_qs},
-    {"InputMethodCommitsWhereThereIsRoom", kFreeText, u"ab"_qs, Commit(u"ã"_qs), u"abã"_qs},
-    {"InputMethodCommitRefusedByDigitsOnly", kDigits, u"12"_qs, Commit(u"é"_qs), u"12"_qs},
-    {"InputMethodCommitKeepsOnlyItsDigits", kDigits, u"12"_qs, Commit(u"3x4"_qs), u"1234"_qs},
-    {"InputMethodCommitRefusedWhenFull", kFreeText, u"abcde"_qs, Commit(u"ã"_qs), u"abcde"_qs},
-    {"InputMethodCommitCutToTheRoomLeft", kFreeText, u"ab"_qs, Commit(u"cdefg"_qs), u"abcde"_qs},
+    {"InputMethodCommitsWhereThereIsRoom", kFreeText, u"ab"_qs, commit(u"ã"_qs), u"abã"_qs},
+    {"InputMethodCommitRefusedByDigitsOnly", kDigits, u"12"_qs, commit(u"é"_qs), u"12"_qs},
+    {"InputMethodCommitKeepsOnlyItsDigits", kDigits, u"12"_qs, commit(u"3x4"_qs), u"1234"_qs},
+    {"InputMethodCommitRefusedWhenFull", kFreeText, u"abcde"_qs, commit(u"ã"_qs), u"abcde"_qs},
+    {"InputMethodCommitCutToTheRoomLeft", kFreeText, u"ab"_qs, commit(u"cdefg"_qs), u"abcde"_qs},
     {"AltGrTypesWhereThereIsRoom", kFreeText, u"ab"_qs,
-        KeyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"ab€"_qs},
+        keyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"ab€"_qs},
     {"AltGrRefusedByDigitsOnly", kDigits, u"12"_qs,
-        KeyWithText(Qt::Key_2, u"²"_qs, Qt::ControlModifier | Qt::AltModifier), u"12"_qs},
+        keyWithText(Qt::Key_2, u"²"_qs, Qt::ControlModifier | Qt::AltModifier), u"12"_qs},
     {"AltGrRefusedWhenFull", kFreeText, u"abcde"_qs,
-        KeyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"abcde"_qs},
+        keyWithText(Qt::Key_E, u"€"_qs, Qt::ControlModifier | Qt::AltModifier), u"abcde"_qs},
     // Whatever QLineEdit inserts from a key event is typing: also characters
     // beyond the BMP, private-use and format characters, and a keypad key
     // held with Ctrl.
-    {"EmojiTypesWhereThereIsRoom", kFreeText, u"ab"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"ab"_qs + kEmoji},
-    {"EmojiRefusedByDigitsOnly", kDigits, u"12"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"12"_qs},
-    {"EmojiRefusedWhenFull", kFreeText, u"abcde"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"abcde"_qs},
-    {"EmojiRefusedWhereOnlyHalfOfItFits", kFreeText, u"abcd"_qs, KeyWithText(Qt::Key_unknown, kEmoji, {}), u"abcd"_qs},
-    {"PrivateUseCharacterRefusedByDigitsOnly", kDigits, u"12"_qs, KeyWithText(Qt::Key_unknown, kPrivateUse, {}),
+    {"EmojiTypesWhereThereIsRoom", kFreeText, u"ab"_qs, keyWithText(Qt::Key_unknown, kEmoji, {}), u"ab"_qs + kEmoji},
+    {"EmojiRefusedByDigitsOnly", kDigits, u"12"_qs, keyWithText(Qt::Key_unknown, kEmoji, {}), u"12"_qs},
+    {"EmojiRefusedWhenFull", kFreeText, u"abcde"_qs, keyWithText(Qt::Key_unknown, kEmoji, {}), u"abcde"_qs},
+    {"EmojiRefusedWhereOnlyHalfOfItFits", kFreeText, u"abcd"_qs, keyWithText(Qt::Key_unknown, kEmoji, {}), u"abcd"_qs},
+    {"PrivateUseCharacterRefusedByDigitsOnly", kDigits, u"12"_qs, keyWithText(Qt::Key_unknown, kPrivateUse, {}),
         u"12"_qs},
-    {"PrivateUseCharacterRefusedWhenFull", kFreeText, u"abcde"_qs, KeyWithText(Qt::Key_unknown, kPrivateUse, {}),
+    {"PrivateUseCharacterRefusedWhenFull", kFreeText, u"abcde"_qs, keyWithText(Qt::Key_unknown, kPrivateUse, {}),
         u"abcde"_qs},
     {"CtrlShiftJoinerTypesWhereThereIsRoom", kFreeText, u"ab"_qs,
-        KeyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"ab"_qs + kZeroWidthJoiner},
+        keyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"ab"_qs + kZeroWidthJoiner},
     {"CtrlShiftJoinerRefusedByDigitsOnly", kDigits, u"12"_qs,
-        KeyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"12"_qs},
+        keyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"12"_qs},
     {"CtrlShiftJoinerRefusedWhenFull", kFreeText, u"abcde"_qs,
-        KeyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"abcde"_qs},
+        keyWithText(Qt::Key_2, kZeroWidthJoiner, Qt::ControlModifier | Qt::ShiftModifier), u"abcde"_qs},
     {"RightToLeftMarkRefusedByDigitsOnly", kDigits, u"12"_qs,
-        KeyWithText(Qt::Key_unknown, kRightToLeftMark, Qt::ControlModifier | Qt::ShiftModifier), u"12"_qs},
+        keyWithText(Qt::Key_unknown, kRightToLeftMark, Qt::ControlModifier | Qt::ShiftModifier), u"12"_qs},
     {"RightToLeftMarkRefusedWhenFull", kFreeText, u"abcde"_qs,
-        KeyWithText(Qt::Key_unknown, kRightToLeftMark, Qt::ControlModifier | Qt::ShiftModifier), u"abcde"_qs},
+        keyWithText(Qt::Key_unknown, kRightToLeftMark, Qt::ControlModifier | Qt::ShiftModifier), u"abcde"_qs},
     {"CtrlKeypadDigitTypesIntoADigitsOnlyInput", kDigits, u"12"_qs,
-        KeyWithText(Qt::Key_3, u"3"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"123"_qs},
+        keyWithText(Qt::Key_3, u"3"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"123"_qs},
     {"CtrlKeypadPlusRefusedByDigitsOnly", kDigits, u"12"_qs,
-        KeyWithText(Qt::Key_Plus, u"+"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"12"_qs},
+        keyWithText(Qt::Key_Plus, u"+"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"12"_qs},
     {"CtrlKeypadDigitRefusedWhenFull", kFreeText, u"abcde"_qs,
-        KeyWithText(Qt::Key_5, u"5"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"abcde"_qs},
+        keyWithText(Qt::Key_5, u"5"_qs, Qt::ControlModifier | Qt::KeypadModifier), u"abcde"_qs},
     // Shortcuts are no typing, on a full input and a digits-only one alike.
     {"CtrlAThenTypingReplacesAFullInput", kFreeText, u"abcde"_qs,
-        Steps({Press(Qt::Key_A, Qt::ControlModifier), Keys(u"x"_qs)}), u"x"_qs},
+        steps({press(Qt::Key_A, Qt::ControlModifier), keys(u"x"_qs)}), u"x"_qs},
     {"CtrlAThenTypingReplacesADigitsOnlyInput", kDigits, u"12"_qs,
-        Steps({Press(Qt::Key_A, Qt::ControlModifier), Keys(u"9"_qs)}), u"9"_qs},
-    {"CtrlCCopiesFromADigitsOnlyInput", kDigits, u"12"_qs, CopyAllThen(Qt::Key_End), u"1212"_qs},
-    {"CtrlCCopiesFromAFullInput", kFreeText, u"abcde"_qs, CopyAllThen(Qt::Key_Backspace), u"abcde"_qs},
+        steps({press(Qt::Key_A, Qt::ControlModifier), keys(u"9"_qs)}), u"9"_qs},
+    {"CtrlCCopiesFromADigitsOnlyInput", kDigits, u"12"_qs, copyAllThen(Qt::Key_End), u"1212"_qs},
+    {"CtrlCCopiesFromAFullInput", kFreeText, u"abcde"_qs, copyAllThen(Qt::Key_Backspace), u"abcde"_qs},
     {"CtrlZUndoesTypingIntoADigitsOnlyInput", kDigits, u"12"_qs,
-        Steps({Keys(u"3"_qs), Press(Qt::Key_Z, Qt::ControlModifier)}), u"12"_qs},
+        steps({keys(u"3"_qs), press(Qt::Key_Z, Qt::ControlModifier)}), u"12"_qs},
     {"CtrlZUndoesTheKeyThatFilledTheInput", kFreeText, u"abcd"_qs,
-        Steps({Keys(u"e"_qs), Press(Qt::Key_Z, Qt::ControlModifier)}), u"abcd"_qs},
+        steps({keys(u"e"_qs), press(Qt::Key_Z, Qt::ControlModifier)}), u"abcd"_qs},
     // A paste goes in as far as there is room, digits-only or not.
-    {"PasteCutToTheRoomLeft", kFreeText, u"ab"_qs, Paste(u"cdefghij"_qs), u"abcde"_qs},
+    {"PasteCutToTheRoomLeft", kFreeText, u"ab"_qs, paste(u"cdefghij"_qs), u"abcde"_qs},
     {"ContextMenuPasteCutToTheRoomLeft", kFreeText, u"ab"_qs,
         [](QWidget *w) {
             // What the edit's context menu runs for "Paste".
@@ -219,37 +219,37 @@ const Row kRows[] = {
             (edit ? edit : w->findChild<QLineEdit *>())->paste();
         },
         u"abcde"_qs},
-    {"PasteIntoAFullInputAddsNothing", kFreeText, u"abcde"_qs, Paste(u"x"_qs), u"abcde"_qs},
-    {"PasteOfFiftyDigitsCutToFive", kDigits, {}, Paste(QString(50, u'7')), u"77777"_qs},
-    {"PasteNotFilteredByDigitsOnly", kDigits, u"12"_qs, Paste(u"x9"_qs), u"12x9"_qs},
-    {"PasteKeepsItsFirstLineThenIsCut", kFreeText, u"a"_qs, Paste(u"bcdefg\nh"_qs), u"abcde"_qs},
+    {"PasteIntoAFullInputAddsNothing", kFreeText, u"abcde"_qs, paste(u"x"_qs), u"abcde"_qs},
+    {"PasteOfFiftyDigitsCutToFive", kDigits, {}, paste(QString(50, u'7')), u"77777"_qs},
+    {"PasteNotFilteredByDigitsOnly", kDigits, u"12"_qs, paste(u"x9"_qs), u"12x9"_qs},
+    {"PasteKeepsItsFirstLineThenIsCut", kFreeText, u"a"_qs, paste(u"bcdefg\nh"_qs), u"abcde"_qs},
     {"PasteReplacesTheSelectionWithinTheLimit", kFreeText, u"abcde"_qs,
         [](QWidget *w) {
             QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
             QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
-            Paste(u"XYZ"_qs)(w);
+            paste(u"XYZ"_qs)(w);
         },
         u"abcXY"_qs},
     {"PasteIntoTheMiddleKeepsTheEnd", kFreeText, u"ab"_qs,
         [](QWidget *w) {
             QTest::keyClick(w, Qt::Key_Home);
             QTest::keyClick(w, Qt::Key_Right);
-            Paste(u"1234567"_qs)(w);
+            paste(u"1234567"_qs)(w);
         },
         u"a123b"_qs},
     // A paste that was cut leaves the input full: a second one adds nothing,
     // wherever it goes.
     {"SecondPasteIntoTheMiddleOfAFullInputAddsNothing", kFreeText, u"ab"_qs,
-        Steps(
-            {Paste(u"cdefghij"_qs), Press(Qt::Key_Home), Press(Qt::Key_Right), Press(Qt::Key_Right), Paste(u"XY"_qs)}),
+        steps(
+            {paste(u"cdefghij"_qs), press(Qt::Key_Home), press(Qt::Key_Right), press(Qt::Key_Right), paste(u"XY"_qs)}),
         u"abcde"_qs},
     {"SecondPasteAtTheStartOfAFullDigitsOnlyInputAddsNothing", kDigits, u"12"_qs,
-        Steps({Paste(u"345678"_qs), Press(Qt::Key_Home), Paste(u"9"_qs)}), u"12345"_qs},
+        steps({paste(u"345678"_qs), press(Qt::Key_Home), paste(u"9"_qs)}), u"12345"_qs},
     // A cut never leaves half of a character beyond the BMP behind.
-    {"PasteNotCutInsideACharacter", kFreeText, u"abc"_qs, Paste(u"d"_qs + kEmoji), u"abcd"_qs},
-    {"InputMethodCommitNotCutInsideACharacter", kFreeText, u"abc"_qs, Commit(u"d"_qs + kEmoji), u"abcd"_qs},
+    {"PasteNotCutInsideACharacter", kFreeText, u"abc"_qs, paste(u"d"_qs + kEmoji), u"abcd"_qs},
+    {"InputMethodCommitNotCutInsideACharacter", kFreeText, u"abc"_qs, commit(u"d"_qs + kEmoji), u"abcd"_qs},
     {"PasteCutBeforeACharacterThatSharesItsFirstHalf", TypingRules{7, false}, u"abc"_qs + kEmoji,
-        Steps({Press(Qt::Key_Left), Paste(kGrin + kGrin)}), u"abc"_qs + kGrin + kEmoji},
+        steps({press(Qt::Key_Left), paste(kGrin + kGrin)}), u"abc"_qs + kGrin + kEmoji},
 };
 
 void PrintTo(const Row &row, std::ostream *os)
@@ -286,8 +286,8 @@ TEST(TypingRules, ProgramTextIsNotCutButTypingStaysBounded)
     Input input(Kind::DropDown, TypingRules{4, false}, u"lrhand"_qs);
     EXPECT_EQ(input.text(), u"lrhand"_qs);
     QTest::keyClicks(input.widget, u"x"_qs);
-    Commit(u"y"_qs)(input.widget);
-    Paste(u"z"_qs)(input.widget);
+    commit(u"y"_qs)(input.widget);
+    paste(u"z"_qs)(input.widget);
     EXPECT_EQ(input.text(), u"lrhand"_qs);
 
     auto *combo = static_cast<QComboBox *>(input.widget);

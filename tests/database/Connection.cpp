@@ -98,7 +98,7 @@ Rows Connection::query(const QString &sql)
     return rows;
 }
 
-QString TestServerSocket()
+QString testServerSocket()
 {
     const QString stateFile = qEnvironmentVariable("VARNHOLT_MARIADB_STATE");
     if (stateFile.isEmpty())

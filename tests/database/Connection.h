@@ -59,4 +59,4 @@ private:
 // The socket of the server that the test fixture started. That fixture
 // records the server's directory in the file named by the environment
 // variable VARNHOLT_MARIADB_STATE; the server listens on server.sock there.
-QString TestServerSocket();
+QString testServerSocket();

@@ -53,8 +53,8 @@ class CsvRoundTripTest : public testing::TestWithParam<const composer::RecordPag
 protected:
     void SetUp() override
     {
-        m_database = u"csv_roundtrip_"_qs + ToQString(GetParam()->name).toLower();
-        m_db.emplace(TestServerSocket());
+        m_database = u"csv_roundtrip_"_qs + toQString(GetParam()->name).toLower();
+        m_db.emplace(testServerSocket());
         m_db->run(u"DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin; "
                   u"USE `%1`"_qs.arg(m_database));
         QFile schema(QString::fromUtf8(VARNHOLT_SCHEMA_FILE));
@@ -80,7 +80,7 @@ TEST_P(CsvRoundTripTest, RowsHoldTheFileCellsExactly)
     // text and has room for it; the first input takes the record's number.
     QStringList header;
     for (const composer::InputDecl &input : page.inputs)
-        header << ToQString(input.name);
+        header << toQString(input.name);
     QByteArray csv = header.join(u';').toUtf8() + "\r\n";
     std::vector<std::vector<QString>> expected;
     int number = 0;
@@ -88,9 +88,9 @@ TEST_P(CsvRoundTripTest, RowsHoldTheFileCellsExactly)
         TextOverrides typed = {{header.front(), QString::number(++number).rightJustified(4, u'0')}};
         for (const composer::InputDecl &input : page.inputs) {
             if (!input.digitsOnly && hostile.size() <= input.maxLength)
-                typed.emplace_back(ToQString(input.name), hostile);
+                typed.emplace_back(toQString(input.name), hostile);
         }
-        const std::vector<QString> texts = PageTexts(page, typed);
+        const std::vector<QString> texts = pageTexts(page, typed);
         QStringList fields;
         for (const QString &text : texts)
             fields << csvField(text);
@@ -98,7 +98,7 @@ TEST_P(CsvRoundTripTest, RowsHoldTheFileCellsExactly)
         expected.push_back(texts);
     }
 
-    const ProgramRun result = runProgram(QStringLiteral(VARNHOLT_SQL_PROGRAM), {ToQString(page.name)}, csv);
+    const ProgramRun result = runProgram(QStringLiteral(VARNHOLT_SQL_PROGRAM), {toQString(page.name)}, csv);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const std::vector<StatementOutcome> outcomes = m_db->run(QString::fromUtf8(result.out));
     ASSERT_EQ(outcomes.size(), expected.size()) << "a line ran as more than one statement";
@@ -107,7 +107,7 @@ TEST_P(CsvRoundTripTest, RowsHoldTheFileCellsExactly)
         EXPECT_EQ(outcome.warnings, 0u);
     }
 
-    const Rows stored = m_db->query(u"SELECT * FROM `%1` ORDER BY 1"_qs.arg(ToQString(page.statement.table)));
+    const Rows stored = m_db->query(u"SELECT * FROM `%1` ORDER BY 1"_qs.arg(toQString(page.statement.table)));
     ASSERT_EQ(stored.values.size(), expected.size());
     for (std::size_t row = 0; row < expected.size(); ++row) {
         for (std::size_t i = 0; i < page.statement.values.size(); ++i) {
@@ -119,12 +119,12 @@ TEST_P(CsvRoundTripTest, RowsHoldTheFileCellsExactly)
         }
     }
     // The injection texts ended no statement: every table is still there.
-    EXPECT_EQ(m_db->query(u"SHOW TABLES"_qs).values.size(), composer::RecordPages().size());
+    EXPECT_EQ(m_db->query(u"SHOW TABLES"_qs).values.size(), composer::recordPages().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CsvRoundTripTest, testing::ValuesIn(composer::RecordPages()),
+INSTANTIATE_TEST_SUITE_P(Pages, CsvRoundTripTest, testing::ValuesIn(composer::recordPages()),
     [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return ToQString(info.param->name).toStdString();
+        return toQString(info.param->name).toStdString();
     });
 
 } // namespace

@@ -27,7 +27,7 @@ constexpr int kRowsPerPage = 40;
 // Every this many rows, every input is filled to its typing limit.
 constexpr int kFullLengthEvery = 5;
 
-std::uint64_t Seed()
+std::uint64_t seed()
 {
     static const std::uint64_t seed = [] {
         bool given = false;
@@ -97,7 +97,7 @@ private:
                 text += below(2) ? u'\'' : u'\\';
             break;
         case 3:
-            text += composer::ToQString(kInjectionShapes[std::size_t(below(int(kInjectionShapes.size())))]);
+            text += composer::toQString(kInjectionShapes[std::size_t(below(int(kInjectionShapes.size())))]);
             break;
         default: // plain letters
             for (int n = below(8) + 1; n > 0; --n)
@@ -120,13 +120,13 @@ private:
 
 // A fixed value of the pages is a quoted word that the server stores without
 // its quotes.
-QString StoredFixedValue(composer::Text literal)
+QString storedFixedValue(composer::Text literal)
 {
-    const QString text = ToQString(literal);
+    const QString text = toQString(literal);
     return text.mid(1, text.size() - 2);
 }
 
-QString Quoted(const QString &identifier)
+QString quoted(const QString &identifier)
 {
     return u'`' + identifier + u'`';
 }
@@ -135,14 +135,14 @@ class RandomRoundTripTest : public testing::TestWithParam<const composer::Record
 protected:
     void SetUp() override
     {
-        m_database = u"random_roundtrip_"_qs + ToQString(GetParam()->name);
-        m_db.emplace(TestServerSocket());
+        m_database = u"random_roundtrip_"_qs + toQString(GetParam()->name);
+        m_db.emplace(testServerSocket());
         // The quoting relies on the server reading backslash escapes.
         const Rows mode = m_db->query(u"SELECT @@SESSION.sql_mode"_qs);
         ASSERT_FALSE(mode.values.at(0).at(0).value_or(QString()).contains(u"NO_BACKSLASH_ESCAPES"));
         m_db->run(
             u"DROP DATABASE IF EXISTS %1; CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_bin; USE %1"_qs.arg(
-                Quoted(m_database)));
+                quoted(m_database)));
         QFile schema(QString::fromUtf8(VARNHOLT_SCHEMA_FILE));
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
         m_db->run(QString::fromUtf8(schema.readAll()));
@@ -151,7 +151,7 @@ protected:
     void TearDown() override
     {
         if (m_db)
-            m_db->run(u"DROP DATABASE IF EXISTS %1"_qs.arg(Quoted(m_database)));
+            m_db->run(u"DROP DATABASE IF EXISTS %1"_qs.arg(quoted(m_database)));
     }
 
     // The four tables, each with `rows` rows in the table of `page`.
@@ -165,8 +165,8 @@ protected:
             (std::vector<QString>{
                 u"custom_armor"_qs, u"custom_armorsets"_qs, u"custom_etcitem"_qs, u"custom_weapon"_qs}));
         for (const QString &table : tables) {
-            const bool own = table == ToQString(page.statement.table);
-            EXPECT_EQ(m_db->query(u"SELECT COUNT(*) FROM %1"_qs.arg(Quoted(table))).values.at(0).at(0),
+            const bool own = table == toQString(page.statement.table);
+            EXPECT_EQ(m_db->query(u"SELECT COUNT(*) FROM %1"_qs.arg(quoted(table))).values.at(0).at(0),
                 std::optional(QString::number(own ? rows : 0)))
                 << "rows in " << table.toStdString();
         }
@@ -179,8 +179,8 @@ protected:
 TEST_P(RandomRoundTripTest, EveryDrawnTextReadsBackExactly)
 {
     const composer::RecordPage &page = *GetParam();
-    const QString table = Quoted(ToQString(page.statement.table));
-    TextDraw draw(Seed() ^ std::hash<std::u16string_view>()(page.name));
+    const QString table = quoted(toQString(page.statement.table));
+    TextDraw draw(seed() ^ std::hash<std::u16string_view>()(page.name));
 
     for (int row = 0; row < kRowsPerPage; ++row) {
         std::vector<QString> texts;
@@ -188,7 +188,7 @@ TEST_P(RandomRoundTripTest, EveryDrawnTextReadsBackExactly)
             texts.push_back(draw.text(input.maxLength, row % kFullLengthEvery == 0));
         const QString statement = composer::ComposeStatement(page.statement, texts);
         SCOPED_TRACE(
-            "seed " + std::to_string(Seed()) + ", row " + std::to_string(row) + ": " + statement.toStdString());
+            "seed " + std::to_string(seed()) + ", row " + std::to_string(row) + ": " + statement.toStdString());
 
         const std::vector<StatementOutcome> outcomes = m_db->run(statement);
         ASSERT_EQ(outcomes.size(), 1u) << "the line ran as more than one statement";
@@ -202,7 +202,7 @@ TEST_P(RandomRoundTripTest, EveryDrawnTextReadsBackExactly)
         for (std::size_t i = 0; i < page.statement.values.size(); ++i) {
             const composer::ValueSlot &slot = page.statement.values[i];
             const QString expected = slot.source == composer::ValueSlot::Source::Input ? texts[std::size_t(slot.input)]
-                                                                                       : StoredFixedValue(slot.text);
+                                                                                       : storedFixedValue(slot.text);
             EXPECT_EQ(stored.values[0][i], std::optional(expected)) << "column " << stored.columns[i].toStdString();
         }
         m_db->run(u"DELETE FROM %1"_qs.arg(table));
@@ -212,9 +212,9 @@ TEST_P(RandomRoundTripTest, EveryDrawnTextReadsBackExactly)
     expectTablesIntact(page, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RandomRoundTripTest, testing::ValuesIn(composer::RecordPages()),
+INSTANTIATE_TEST_SUITE_P(Pages, RandomRoundTripTest, testing::ValuesIn(composer::recordPages()),
     [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return ToQString(info.param->name).toStdString();
+        return toQString(info.param->name).toStdString();
     });
 
 } // namespace

@@ -100,23 +100,23 @@ void PrintTo(const RoundTripCase &c, std::ostream *os)
 }
 
 // The last input-filled value of `page` that takes any text; empty if none.
-QString LastFreeTextValue(const composer::RecordPage &page)
+QString lastFreeTextValue(const composer::RecordPage &page)
 {
     for (auto slot = page.statement.values.rbegin(); slot != page.statement.values.rend(); ++slot) {
         if (slot->source == composer::ValueSlot::Source::Input)
-            return page.inputs[std::size_t(slot->input)].digitsOnly ? QString() : ToQString(slot->text);
+            return page.inputs[std::size_t(slot->input)].digitsOnly ? QString() : toQString(slot->text);
     }
     return {};
 }
 
-std::vector<RoundTripCase> RoundTripCases()
+std::vector<RoundTripCase> roundTripCases()
 {
     std::vector<RoundTripCase> cases;
     for (const auto &[pageName, idInput] : kPages) {
-        const composer::RecordPage &page = PageNamed(QString::fromLatin1(pageName));
+        const composer::RecordPage &page = pageNamed(QString::fromLatin1(pageName));
         const QString id = QString::fromLatin1(idInput);
         auto add = [&](std::string_view what, TextOverrides typed) {
-            cases.push_back({std::string(pageName) + "_" + std::string(what), ToQString(page.name), std::move(typed)});
+            cases.push_back({std::string(pageName) + "_" + std::string(what), toQString(page.name), std::move(typed)});
         };
 
         // The window as it starts, and with an ID typed.
@@ -130,7 +130,7 @@ std::vector<RoundTripCase> RoundTripCases()
         for (const composer::InputDecl &input : page.inputs) {
             if (input.digitsOnly)
                 digits.emplace_back(
-                    ToQString(input.name), QString::number(++number).rightJustified(input.maxLength, u'0'));
+                    toQString(input.name), QString::number(++number).rightJustified(input.maxLength, u'0'));
         }
         add("DigitsAtTheirLimits", std::move(digits));
 
@@ -138,7 +138,7 @@ std::vector<RoundTripCase> RoundTripCases()
         std::vector<QString> freeInputs;
         for (const composer::InputDecl &input : page.inputs) {
             if (!input.digitsOnly)
-                freeInputs.push_back(ToQString(input.name));
+                freeInputs.push_back(toQString(input.name));
         }
         if (freeInputs.empty())
             continue;
@@ -159,7 +159,7 @@ std::vector<RoundTripCase> RoundTripCases()
             mixed.emplace_back(freeInputs[i], kHostileTexts[(i * step) % std::size(kHostileTexts)].text);
         add("EachInputADifferentText", std::move(mixed));
 
-        if (const QString last = LastFreeTextValue(page); !last.isEmpty()) {
+        if (const QString last = lastFreeTextValue(page); !last.isEmpty()) {
             for (const HostileText &ender : kStatementEnders)
                 add(std::string(ender.name) + "InLastValue", {{id, u"9001"_qs}, {last, ender.text}});
         }
@@ -170,9 +170,9 @@ std::vector<RoundTripCase> RoundTripCases()
 // A fixed value is an SQL literal written as it stands. The pages' fixed
 // values are quoted words with nothing to unescape, so the database stores
 // the word; anything else would need a real SQL parser to predict.
-QString StoredFixedValue(composer::Text literal)
+QString storedFixedValue(composer::Text literal)
 {
-    const QString text = ToQString(literal);
+    const QString text = toQString(literal);
     const bool quoted = text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\'');
     const QString inner = quoted ? text.mid(1, text.size() - 2) : QString();
     if (!quoted || inner.contains(u'\'') || inner.contains(u'\\'))
@@ -180,7 +180,7 @@ QString StoredFixedValue(composer::Text literal)
     return inner;
 }
 
-QString ReadSchema()
+QString readSchema()
 {
     QFile file(QString::fromUtf8(VARNHOLT_SCHEMA_FILE));
     if (!file.open(QIODevice::ReadOnly))
@@ -188,7 +188,7 @@ QString ReadSchema()
     return QString::fromUtf8(file.readAll());
 }
 
-QString Quoted(const QString &identifier)
+QString quoted(const QString &identifier)
 {
     return u'`' + identifier + u'`';
 }
@@ -202,11 +202,11 @@ protected:
     {
         m_database = QString::fromStdString("roundtrip_" + GetParam().name);
         ASSERT_LE(m_database.size(), 64) << "database names are limited to 64 characters";
-        m_db.emplace(TestServerSocket());
+        m_db.emplace(testServerSocket());
         m_db->run(
             u"DROP DATABASE IF EXISTS %1; CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_bin; USE %1"_qs.arg(
-                Quoted(m_database)));
-        m_db->run(ReadSchema());
+                quoted(m_database)));
+        m_db->run(readSchema());
     }
 
     void TearDown() override
@@ -214,7 +214,7 @@ protected:
         if (!m_db)
             return;
         try {
-            m_db->run(u"DROP DATABASE IF EXISTS %1"_qs.arg(Quoted(m_database)));
+            m_db->run(u"DROP DATABASE IF EXISTS %1"_qs.arg(quoted(m_database)));
         } catch (const DatabaseError &error) {
             ADD_FAILURE() << error.what();
         }
@@ -226,11 +226,11 @@ protected:
 
 TEST_P(RoundTripTest, StoresExactlyWhatWasTyped)
 {
-    const composer::RecordPage &page = PageNamed(GetParam().page);
-    const std::vector<QString> texts = PageTexts(page, GetParam().typed);
+    const composer::RecordPage &page = pageNamed(GetParam().page);
+    const std::vector<QString> texts = pageTexts(page, GetParam().typed);
     const QString statement = composer::ComposeStatement(page.statement, texts);
     SCOPED_TRACE("statement: " + statement.toStdString());
-    const QString table = ToQString(page.statement.table);
+    const QString table = toQString(page.statement.table);
 
     const std::vector<StatementOutcome> outcomes = m_db->run(statement);
     EXPECT_EQ(outcomes.size(), 1u) << "the line ran as more than one statement";
@@ -239,8 +239,8 @@ TEST_P(RoundTripTest, StoresExactlyWhatWasTyped)
 
     // Every table is still there, and only the one row went in.
     std::vector<QString> expectedTables;
-    for (const composer::RecordPage *each : composer::RecordPages())
-        expectedTables.push_back(ToQString(each->statement.table));
+    for (const composer::RecordPage *each : composer::recordPages())
+        expectedTables.push_back(toQString(each->statement.table));
     std::sort(expectedTables.begin(), expectedTables.end());
     std::vector<QString> tables;
     for (const auto &row : m_db->query(u"SHOW TABLES"_qs).values)
@@ -248,24 +248,24 @@ TEST_P(RoundTripTest, StoresExactlyWhatWasTyped)
     std::sort(tables.begin(), tables.end());
     ASSERT_EQ(tables, expectedTables);
     for (const QString &each : tables) {
-        const Rows count = m_db->query(u"SELECT COUNT(*) FROM %1"_qs.arg(Quoted(each)));
+        const Rows count = m_db->query(u"SELECT COUNT(*) FROM %1"_qs.arg(quoted(each)));
         EXPECT_EQ(count.values.at(0).at(0), std::optional(QString::number(each == table ? 1 : 0)))
             << "rows in " << each.toStdString();
     }
 
     // The row holds every text as typed, and every fixed value.
-    const Rows stored = m_db->query(u"SELECT * FROM %1"_qs.arg(Quoted(table)));
+    const Rows stored = m_db->query(u"SELECT * FROM %1"_qs.arg(quoted(table)));
     ASSERT_EQ(stored.columns.size(), page.statement.values.size()) << "schema.sql and the statement disagree";
     ASSERT_EQ(stored.values.size(), 1u);
     for (std::size_t i = 0; i < page.statement.values.size(); ++i) {
         const composer::ValueSlot &slot = page.statement.values[i];
         const QString expected = slot.source == composer::ValueSlot::Source::Input ? texts[std::size_t(slot.input)]
-                                                                                   : StoredFixedValue(slot.text);
+                                                                                   : storedFixedValue(slot.text);
         EXPECT_EQ(stored.values[0][i], std::optional(expected))
             << "value " << i + 1 << ", column " << stored.columns[i].toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RoundTripTest, testing::ValuesIn(RoundTripCases()), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Pages, RoundTripTest, testing::ValuesIn(roundTripCases()), CaseName{});
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_P(TypingTest, KeepsWhatTheRulesAllow)
     const TypingCase &c = GetParam();
     showPage(c.page);
     typeInto(c.input, c.typed);
-    EXPECT_EQ(InputText(control(c.input)), c.shown);
+    EXPECT_EQ(inputText(control(c.input)), c.shown);
 }
 
 const TypingCase kTypingCases[] = {
@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, DeclaredMinusOneStaysAndDigitsGoAfterIt)
     EXPECT_EQ(duration->text(), u"-1"_qs);
     QTest::mouseClick(duration, Qt::LeftButton);
     QTest::keyClick(duration, Qt::Key_End);
-    TypeText(duration, u"-x5"_qs);
+    typeText(duration, u"-x5"_qs);
     EXPECT_EQ(duration->text(), u"-15"_qs);
 }
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, TypingCompletesToTheFirstChoiceWithoutRegardToCase)
     // The next character replaces the selection and completes again.
     typeInto(u"ArmorBodyPart"_qs, u"r"_qs);
     EXPECT_EQ(bodyPart->currentText(), u"rear,lear"_qs);
-    TypeText(bodyPart, u"f"_qs);
+    typeText(bodyPart, u"f"_qs);
     EXPECT_EQ(bodyPart->currentText(), u"rfinger,lfinger"_qs);
     QTest::keyClick(bodyPart, Qt::Key_Tab);
 
@@ -179,7 +179,7 @@ TEST_P(PasteTest, KeepsOnlyTheFirstLineAndNoFilter)
     edit->setCursorPosition(c.cursor);
     QGuiApplication::clipboard()->setText(c.pasted);
     QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(InputText(input), c.shown);
+    EXPECT_EQ(inputText(input), c.shown);
 }
 
 const PasteCase kPasteCases[] = {

@@ -35,6 +35,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -43,8 +44,6 @@ constexpr int kDefaultEvents = 6000;
 constexpr int kFullPaneEvery = 250;
 // The most characters an output pane holds.
 constexpr qsizetype kPaneCapacity = 64 * 1024;
-
-const QString kPages[] = {u"Armor"_qs, u"EtcItem"_qs, u"Weapon"_qs, u"ArmorSets"_qs, u"Info"_qs};
 
 // Stands in for the desktop while the storm clicks the Info page's links.
 class Browser : public QObject {
@@ -80,7 +79,7 @@ protected:
     }
 };
 
-bool HoldsLineBreak(const QString &text)
+bool holdsLineBreak(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
@@ -88,7 +87,7 @@ bool HoldsLineBreak(const QString &text)
     });
 }
 
-std::uint64_t EnvironmentNumber(const char *name, std::uint64_t otherwise)
+std::uint64_t environmentNumber(const char *name, std::uint64_t otherwise)
 {
     bool given = false;
     const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&given);
@@ -100,9 +99,10 @@ public:
     InputStorm(TMain &window, std::uint64_t seed) : m_window(window), m_random(seed)
     {
         m_pages = window.findChild<QTabWidget *>(u"PageControl1"_qs);
+        m_visits.resize(std::size_t(m_pages->count()));
         QObject::connect(m_pages, &QTabWidget::currentChanged, [this](int page) { ++m_visits[std::size_t(page)]; });
         for (const HostileText &hostile : kHostileTexts)
-            m_clipboardTexts << composer::ToQString(hostile.text);
+            m_clipboardTexts << composer::toQString(hostile.text);
         m_clipboardTexts << QString(400, u'\'') << QString(300, u'x') + u"\n"_qs + QString(300, u'y');
     }
 
@@ -111,7 +111,7 @@ public:
         for (int event = 1; event <= events; ++event) {
             if (event % kFullPaneEvery == 0)
                 addIntoFullPane(
-                    composer::RecordPages()[std::size_t(event / kFullPaneEvery) % composer::RecordPages().size()]);
+                    composer::recordPages()[std::size_t(event / kFullPaneEvery) % composer::recordPages().size()]);
             else
                 randomEvent();
             QCoreApplication::processEvents();
@@ -121,7 +121,8 @@ public:
         }
     }
 
-    const std::array<int, 5> &visits() const { return m_visits; }
+    const std::vector<int> &visits() const { return m_visits; }
+    std::string pageCaption(std::size_t index) const { return m_pages->tabText(int(index)).toStdString(); }
     int fullPaneAdds() const { return m_fullPaneAdds; }
     int fullPaneBoxes() const { return m_fullPaneBoxes; }
     MessageBoxAnswerer &boxes() { return m_boxes; }
@@ -298,14 +299,14 @@ private:
                 keyTarget(), Qt::Key_Tab, Qt::ControlModifier | (chance(50) ? Qt::ShiftModifier : Qt::NoModifier));
     }
 
-    QWidget *control(composer::Text name) const { return m_window.findChild<QWidget *>(ToQString(name)); }
+    QWidget *control(composer::Text name) const { return m_window.findChild<QWidget *>(toQString(name)); }
 
     void addOrClear()
     {
         if (QApplication::activePopupWidget())
             return;
-        const int index = below(int(composer::RecordPages().size()));
-        const composer::RecordPage &page = *composer::RecordPages()[std::size_t(index)];
+        const int index = below(int(composer::recordPages().size()));
+        const composer::RecordPage &page = *composer::recordPages()[std::size_t(index)];
         showPage(index);
         QWidget *button = control(chance(80) ? page.add.name : page.clear.name);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -317,8 +318,8 @@ private:
     {
         if (QWidget *popup = QApplication::activePopupWidget())
             QTest::keyClick(popup, Qt::Key_Escape);
-        showPage(int(std::find(composer::RecordPages().begin(), composer::RecordPages().end(), page)
-            - composer::RecordPages().begin()));
+        showPage(int(std::find(composer::recordPages().begin(), composer::recordPages().end(), page)
+            - composer::recordPages().begin()));
         auto *pane = static_cast<QTextEdit *>(control(page->pane.name));
         QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
@@ -343,14 +344,14 @@ private:
     QTabWidget *m_pages;
     std::mt19937_64 m_random;
     QStringList m_clipboardTexts;
-    std::array<int, 5> m_visits = {};
+    std::vector<int> m_visits; // per page
     int m_fullPaneAdds = 0;
     int m_fullPaneBoxes = 0;
     MessageBoxAnswerer m_boxes;
 };
 
 // Types `text` over the whole text of `input`, key by key.
-void TypeOver(QWidget *input, const QString &text)
+void typeOver(QWidget *input, const QString &text)
 {
     auto *combo = qobject_cast<QComboBox *>(input);
     QWidget *editPart = combo ? combo->lineEdit() : input;
@@ -363,7 +364,7 @@ void TypeOver(QWidget *input, const QString &text)
 }
 
 // A text for `input` that its typing rules let through whole.
-QString KnownText(const composer::InputDecl &input)
+QString knownText(const composer::InputDecl &input)
 {
     const QString text = input.digitsOnly ? u"40213"_qs : u"Miner's \\ Cap"_qs;
     return text.left(input.maxLength);
@@ -371,8 +372,8 @@ QString KnownText(const composer::InputDecl &input)
 
 TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
 {
-    const std::uint64_t seed = EnvironmentNumber("VARNHOLT_STORM_SEED", std::random_device()());
-    const int events = int(EnvironmentNumber("VARNHOLT_STORM_EVENTS", kDefaultEvents));
+    const std::uint64_t seed = environmentNumber("VARNHOLT_STORM_SEED", std::random_device()());
+    const int events = int(environmentNumber("VARNHOLT_STORM_EVENTS", kDefaultEvents));
     std::cout << "input storm: VARNHOLT_STORM_SEED=" << seed << " VARNHOLT_STORM_EVENTS=" << events << std::endl;
     RecordProperty("seed", std::to_string(seed));
 
@@ -390,13 +391,13 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     storm.run(events);
     std::cout << "input storm: " << events << " events in " << clock.elapsed() << " ms; page visits";
     for (std::size_t i = 0; i < storm.visits().size(); ++i)
-        std::cout << ' ' << kPages[i].toStdString() << ' ' << storm.visits()[i];
+        std::cout << ' ' << storm.pageCaption(i) << ' ' << storm.visits()[i];
     std::cout << "; " << storm.boxes().seen.size() << " message boxes; " << browser.opened << " links opened"
               << std::endl;
 
     // The storm reached every page, and came back to each many times.
     for (std::size_t i = 0; i < storm.visits().size(); ++i)
-        EXPECT_GE(storm.visits()[i], events / 100) << kPages[i].toStdString();
+        EXPECT_GE(storm.visits()[i], events / 100) << storm.pageCaption(i);
 
     // Alive, and every "Add" into a full pane showed the error and left the
     // pane as it was.
@@ -407,18 +408,18 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
         EXPECT_EQ(seen, u"Varnholt: RichEdit line insertion error."_qs);
 
     for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
-        EXPECT_FALSE(HoldsLineBreak(edit->text())) << edit->parentWidget()->objectName().toStdString();
+        EXPECT_FALSE(holdsLineBreak(edit->text())) << edit->parentWidget()->objectName().toStdString();
 
-    for (const composer::RecordPage *page : composer::RecordPages()) {
-        const auto *pane = window->findChild<QTextEdit *>(ToQString(page->pane.name));
+    for (const composer::RecordPage *page : composer::recordPages()) {
+        const auto *pane = window->findChild<QTextEdit *>(toQString(page->pane.name));
         const QString text = pane->toPlainText();
-        EXPECT_LE(text.size(), kPaneCapacity) << ToQString(page->pane.name).toStdString();
+        EXPECT_LE(text.size(), kPaneCapacity) << toQString(page->pane.name).toStdString();
         for (const QString &line : text.split(u'\n')) {
             if (!line.startsWith(u"INSERT INTO"))
                 continue;
             QString error;
-            EXPECT_TRUE(line.endsWith(u");") && ReadStatement(page->statement, line, &error))
-                << "a broken statement in " << ToQString(page->pane.name).toStdString() << ": " << error.toStdString()
+            EXPECT_TRUE(line.endsWith(u");") && readStatement(page->statement, line, &error))
+                << "a broken statement in " << toQString(page->pane.name).toStdString() << ": " << error.toStdString()
                 << "\n  " << line.toStdString();
         }
     }
@@ -431,22 +432,22 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto *pages = window->findChild<QTabWidget *>(u"PageControl1"_qs);
-    for (std::size_t index = 0; index < composer::RecordPages().size(); ++index) {
-        const composer::RecordPage &page = *composer::RecordPages()[index];
+    for (std::size_t index = 0; index < composer::recordPages().size(); ++index) {
+        const composer::RecordPage &page = *composer::recordPages()[index];
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(int(index)).center());
-        auto *clear = window->findChild<QWidget *>(ToQString(page.clear.name));
+        auto *clear = window->findChild<QWidget *>(toQString(page.clear.name));
         QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
 
         std::vector<QString> texts;
         for (const composer::InputDecl &input : page.inputs) {
-            texts.push_back(KnownText(input));
-            TypeOver(window->findChild<QWidget *>(ToQString(input.name)), texts.back());
+            texts.push_back(knownText(input));
+            typeOver(window->findChild<QWidget *>(toQString(input.name)), texts.back());
         }
-        auto *add = window->findChild<QWidget *>(ToQString(page.add.name));
+        auto *add = window->findChild<QWidget *>(toQString(page.add.name));
         QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
-        EXPECT_EQ(window->findChild<QTextEdit *>(ToQString(page.pane.name))->toPlainText(),
+        EXPECT_EQ(window->findChild<QTextEdit *>(toQString(page.pane.name))->toPlainText(),
             composer::ComposeStatement(page.statement, texts) + u'\n')
-            << ToQString(page.name).toStdString();
+            << toQString(page.name).toStdString();
     }
 
     window.reset();

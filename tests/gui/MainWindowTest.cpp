@@ -60,10 +60,10 @@ void MainWindowTest::typeInto(const QString &input, const QString &text)
     QTest::mouseClick(editPart, Qt::LeftButton, {}, editPart->rect().center());
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(widget, Qt::Key_Delete);
-    TypeText(widget, text);
+    typeText(widget, text);
 }
 
-void TypeText(QWidget *widget, const QString &text)
+void typeText(QWidget *widget, const QString &text)
 {
     for (QChar c : text) {
         // QTest knows the keys of ASCII characters only; others come as text
@@ -89,7 +89,7 @@ QString MainWindowTest::paneText(const QString &pane) const
     return control<TRichEdit>(pane)->toPlainText();
 }
 
-std::optional<ShownMessage> WhileMessageShown(const std::function<void()> &action)
+std::optional<ShownMessage> whileMessageShown(const std::function<void()> &action)
 {
     std::optional<ShownMessage> shown;
     QTimer poll;

@@ -35,7 +35,7 @@ protected:
 };
 
 // Types `text` into `widget` key by key, characters beyond ASCII included.
-void TypeText(QWidget *widget, const QString &text);
+void typeText(QWidget *widget, const QString &text);
 
 // A modal message box as the user met it.
 struct ShownMessage {
@@ -47,4 +47,4 @@ struct ShownMessage {
 
 // Runs `action`; if it opens a modal message box, records it and closes it
 // with its first button, as the user would.
-std::optional<ShownMessage> WhileMessageShown(const std::function<void()> &action);
+std::optional<ShownMessage> whileMessageShown(const std::function<void()> &action);

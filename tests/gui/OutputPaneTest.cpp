@@ -34,7 +34,7 @@ protected:
     {
         QTest::mouseClick(pane->viewport(), Qt::LeftButton);
         QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
-        TypeText(pane, text);
+        typeText(pane, text);
     }
 
     TRichEdit *pane = nullptr;
@@ -93,7 +93,7 @@ TEST_F(OutputPaneTest, EnterStartsALineAndTabMovesTheFocusOn)
 {
     typeAtEnd(u"ab"_qs);
     QTest::keyClick(pane, Qt::Key_Return);
-    TypeText(pane, u"cd"_qs);
+    typeText(pane, u"cd"_qs);
     EXPECT_EQ(pane->toPlainText(), u"ab\ncd"_qs);
     QTest::keyClick(pane, Qt::Key_Tab);
     EXPECT_EQ(focusName(), u"Button1"_qs);
@@ -157,7 +157,7 @@ TEST_F(OutputPaneTest, AddThatWouldOverflowThePaneReportsAndChangesNothing)
     const QString before = pane->toPlainText();
     ASSERT_EQ(before.size(), TRichEdit::kCapacity - kDefaultsLine.size());
 
-    const auto shown = WhileMessageShown([this] { click(u"Button1"_qs); });
+    const auto shown = whileMessageShown([this] { click(u"Button1"_qs); });
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->text, u"RichEdit line insertion error."_qs);
     EXPECT_EQ(shown->title, QGuiApplication::applicationDisplayName());
@@ -167,7 +167,7 @@ TEST_F(OutputPaneTest, AddThatWouldOverflowThePaneReportsAndChangesNothing)
 
     // One character less and the statement with its line break fits exactly.
     QTest::keyClick(pane, Qt::Key_Backspace);
-    const auto none = WhileMessageShown([this] { click(u"Button1"_qs); });
+    const auto none = whileMessageShown([this] { click(u"Button1"_qs); });
     EXPECT_FALSE(none.has_value());
     EXPECT_EQ(pane->length(), TRichEdit::kCapacity);
     EXPECT_TRUE(pane->toPlainText().endsWith(u'\n' + kDefaultsLine));
@@ -179,14 +179,14 @@ TEST_F(OutputPaneTest, TypingAndPastingStopAtTheCapacity)
     QTest::mouseClick(pane->viewport(), Qt::LeftButton);
     QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pane->length(), TRichEdit::kCapacity);
-    TypeText(pane, u"y"_qs);
+    typeText(pane, u"y"_qs);
     QTest::keyClick(pane, Qt::Key_Return);
     EXPECT_EQ(pane->length(), TRichEdit::kCapacity);
     EXPECT_FALSE(pane->toPlainText().contains(u'y'));
 
     // Typing over a selection replaces it, so that still goes in.
     QTest::keyClick(pane, Qt::Key_Left, Qt::ShiftModifier);
-    TypeText(pane, u"y"_qs);
+    typeText(pane, u"y"_qs);
     EXPECT_EQ(pane->length(), TRichEdit::kCapacity);
     EXPECT_TRUE(pane->toPlainText().endsWith(u'y'));
 }

@@ -18,9 +18,9 @@ namespace {
 
 using composer::RecordPage;
 
-QString NameOf(composer::Text text)
+QString nameOf(composer::Text text)
 {
-    return ToQString(text);
+    return toQString(text);
 }
 
 class WorkedExampleTest : public MainWindowTest, public testing::WithParamInterface<WorkedExample> { };
@@ -28,8 +28,8 @@ class WorkedExampleTest : public MainWindowTest, public testing::WithParamInterf
 TEST_P(WorkedExampleTest, AddAppendsTheStatementAndLimparLinhasEmptiesOnlyThisPane)
 {
     const WorkedExample &example = GetParam();
-    const RecordPage &page = PageNamed(example.page);
-    const QString pane = NameOf(page.pane.name);
+    const RecordPage &page = pageNamed(example.page);
+    const QString pane = nameOf(page.pane.name);
 
     // Something in another page's pane that this page's buttons must leave alone.
     const bool armor = example.page == u"Armor"_qs;
@@ -39,29 +39,29 @@ TEST_P(WorkedExampleTest, AddAppendsTheStatementAndLimparLinhasEmptiesOnlyThisPa
     const QString otherText = paneText(otherPane);
     ASSERT_FALSE(otherText.isEmpty());
 
-    showPage(NameOf(page.caption));
+    showPage(nameOf(page.caption));
     for (const auto &[input, text] : example.typed)
         typeInto(input, text);
-    click(NameOf(page.add.name));
+    click(nameOf(page.add.name));
     EXPECT_EQ(paneText(pane), example.statement + u'\n');
 
     // The inputs keep their texts, so a second "Add" writes the same line again.
-    click(NameOf(page.add.name));
+    click(nameOf(page.add.name));
     EXPECT_EQ(paneText(pane), example.statement + u'\n' + example.statement + u'\n');
 
-    click(NameOf(page.clear.name));
+    click(nameOf(page.clear.name));
     EXPECT_EQ(paneText(pane), QString());
-    click(NameOf(page.clear.name));
+    click(nameOf(page.clear.name));
     EXPECT_EQ(paneText(pane), QString());
     EXPECT_EQ(paneText(otherPane), otherText);
 
     // After clearing, the next statement is the pane's first line.
-    click(NameOf(page.add.name));
+    click(nameOf(page.add.name));
     EXPECT_EQ(paneText(pane), example.statement + u'\n');
-    EXPECT_EQ(PageTexts(page, example.typed), [&] {
+    EXPECT_EQ(pageTexts(page, example.typed), [&] {
         std::vector<QString> shown;
         for (const composer::InputDecl &input : page.inputs) {
-            QWidget *widget = control(NameOf(input.name));
+            QWidget *widget = control(nameOf(input.name));
             auto *combo = qobject_cast<QComboBox *>(widget);
             shown.push_back(combo ? combo->currentText() : qobject_cast<QLineEdit *>(widget)->text());
         }
@@ -77,18 +77,18 @@ TEST_P(RecordPageTest, TabVisitsTheControlsInTheirDeclaredOrder)
 {
     const RecordPage &page = *GetParam();
     std::vector<std::pair<int, QString>> declared = {
-        {page.add.tabOrder, NameOf(page.add.name)},
-        {page.clear.tabOrder, NameOf(page.clear.name)},
-        {page.pane.tabOrder, NameOf(page.pane.name)},
+        {page.add.tabOrder, nameOf(page.add.name)},
+        {page.clear.tabOrder, nameOf(page.clear.name)},
+        {page.pane.tabOrder, nameOf(page.pane.name)},
     };
     for (const composer::InputDecl &input : page.inputs)
-        declared.emplace_back(input.tabOrder, NameOf(input.name));
+        declared.emplace_back(input.tabOrder, nameOf(input.name));
     std::sort(declared.begin(), declared.end());
     QStringList expected;
     for (const auto &entry : declared)
         expected << entry.second;
 
-    showPage(NameOf(page.caption));
+    showPage(nameOf(page.caption));
     control(u"PageControl1"_qs)->setFocus(Qt::TabFocusReason);
     const QString tabStrip = focusName();
     QStringList visited;
@@ -110,16 +110,16 @@ TEST_P(RecordPageTest, InputsShowTheirDefaultsAndAreNamedByTheirLabels)
 {
     const RecordPage &page = *GetParam();
     for (const composer::InputDecl &input : page.inputs) {
-        const QString name = NameOf(input.name);
+        const QString name = nameOf(input.name);
         QWidget *widget = control(name);
         auto *combo = qobject_cast<QComboBox *>(widget);
         const QString shown = combo ? combo->currentText() : qobject_cast<QLineEdit *>(widget)->text();
-        EXPECT_EQ(shown, NameOf(input.defaultText)) << name.toStdString();
-        EXPECT_EQ(widget->accessibleName(), NameOf(input.label.caption)) << name.toStdString();
+        EXPECT_EQ(shown, nameOf(input.defaultText)) << name.toStdString();
+        EXPECT_EQ(widget->accessibleName(), nameOf(input.label.caption)) << name.toStdString();
         if (combo) {
             QStringList choices;
             for (composer::Text choice : input.choices)
-                choices << NameOf(choice);
+                choices << nameOf(choice);
             QStringList listed;
             for (int i = 0; i < combo->count(); ++i)
                 listed << combo->itemText(i);
@@ -133,9 +133,9 @@ TEST_P(RecordPageTest, InputsShowTheirDefaultsAndAreNamedByTheirLabels)
 TEST_P(RecordPageTest, OnlyInputsWithATooltipShowOneWhenThePointerRests)
 {
     const RecordPage &page = *GetParam();
-    showPage(NameOf(page.caption));
+    showPage(nameOf(page.caption));
     for (const composer::InputDecl &input : page.inputs) {
-        const QString name = NameOf(input.name);
+        const QString name = nameOf(input.name);
         QWidget *widget = control(name);
         if (auto *combo = qobject_cast<QComboBox *>(widget))
             widget = combo->lineEdit(); // the pointer rests on the edit part
@@ -144,7 +144,7 @@ TEST_P(RecordPageTest, OnlyInputsWithATooltipShowOneWhenThePointerRests)
         QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &rest);
         const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-        EXPECT_EQ(shown, NameOf(input.tooltip)) << name.toStdString();
+        EXPECT_EQ(shown, nameOf(input.tooltip)) << name.toStdString();
     }
     QToolTip::hideText();
 }
@@ -154,17 +154,17 @@ TEST_P(RecordPageTest, ControlsStandWhereDeclared)
     const RecordPage &page = *GetParam();
     auto rect = [](composer::Placement p) { return QRect(p.left, p.top, p.width, p.height); };
     for (const composer::InputDecl &input : page.inputs) {
-        EXPECT_EQ(control(NameOf(input.name))->geometry(), rect(input.place)) << NameOf(input.name).toStdString();
-        const QRect label = control(NameOf(input.label.name))->geometry();
-        EXPECT_EQ(label.topLeft(), rect(input.label.place).topLeft()) << NameOf(input.label.name).toStdString();
+        EXPECT_EQ(control(nameOf(input.name))->geometry(), rect(input.place)) << nameOf(input.name).toStdString();
+        const QRect label = control(nameOf(input.label.name))->geometry();
+        EXPECT_EQ(label.topLeft(), rect(input.label.place).topLeft()) << nameOf(input.label.name).toStdString();
     }
-    EXPECT_EQ(control(NameOf(page.add.name))->geometry(), rect(page.add.place));
-    EXPECT_EQ(control(NameOf(page.clear.name))->geometry(), rect(page.clear.place));
-    EXPECT_EQ(control(NameOf(page.pane.name))->geometry(), rect(page.pane.place));
+    EXPECT_EQ(control(nameOf(page.add.name))->geometry(), rect(page.add.place));
+    EXPECT_EQ(control(nameOf(page.clear.name))->geometry(), rect(page.clear.place));
+    EXPECT_EQ(control(nameOf(page.pane.name))->geometry(), rect(page.pane.place));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::RecordPages()),
-    [](const testing::TestParamInfo<const RecordPage *> &info) { return NameOf(info.param->name).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::recordPages()),
+    [](const testing::TestParamInfo<const RecordPage *> &info) { return nameOf(info.param->name).toStdString(); });
 
 TEST_F(MainWindowTest, SwitchingPagesKeepsEveryTextAndPane)
 {

@@ -67,8 +67,8 @@ TEST_F(MainWindowTest, PagesStandInOrderWithArmorInFront)
     EXPECT_EQ(pages->currentWidget()->objectName(), u"Armor"_qs);
     // The composer lists the record pages in the same order as the tabs.
     QStringList declared;
-    for (const composer::RecordPage *page : composer::RecordPages())
-        declared << ToQString(page->name);
+    for (const composer::RecordPage *page : composer::recordPages())
+        declared << toQString(page->name);
     EXPECT_EQ(captions.mid(0, int(declared.size())), declared);
     // Every tab shows its caption whole.
     for (int i = 0; i < pages->count(); ++i) {
@@ -109,13 +109,13 @@ TEST(Centring, PutsTheWholeFrameInTheMiddleOfTheAvailableArea)
     const QSize client(838, 578);
     const QMargins frame(8, 31, 8, 8);
     const QRect available(0, 0, 1920, 1040); // a 1080-line screen less a 40-pixel taskbar
-    const QPoint at = CentredFramePosition(client, frame, available);
+    const QPoint at = centredFramePosition(client, frame, available);
     const QRect outer(at, client.grownBy(frame));
     EXPECT_EQ(outer, QRect(533, 211, 854, 617));
     EXPECT_LE(std::abs(outer.center().y() - available.center().y()), 1);
 
     const QRect besideATaskbar(60, 0, 1860, 1080); // taskbar on the left
-    EXPECT_EQ(CentredFramePosition(client, frame, besideATaskbar), QPoint(60 + 503, 231));
+    EXPECT_EQ(centredFramePosition(client, frame, besideATaskbar), QPoint(60 + 503, 231));
 }
 
 // The pointer rests on an input with a tooltip: nothing for the first half
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, InfoFrameStandsOutFromThePage)
     const QPoint left = frame->geometry().topLeft() + QPoint(0, frame->height() / 2);
     const QRgb border = page.pixel(left);
     const QRgb inside = page.pixel(left + QPoint(3, 0));
-    EXPECT_GE(Contrast(border, inside), kVisibleFrame)
+    EXPECT_GE(contrast(border, inside), kVisibleFrame)
         << QColor(border).name().toStdString() << " on " << QColor(inside).name().toStdString();
 }
 
@@ -268,7 +268,7 @@ TEST_F(StyleTest, MissingStyleIsReportedAndLeavesTheLookAlone)
     const QPalette palette = QApplication::palette();
     const QString style = QApplication::style()->name();
     bool set = true;
-    const auto shown = WhileMessageShown([&set] { set = TStyleManager::TrySetStyle(u"Carbon"_qs, true); });
+    const auto shown = whileMessageShown([&set] { set = TStyleManager::TrySetStyle(u"Carbon"_qs, true); });
     EXPECT_FALSE(set);
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->title, u"Error"_qs);
@@ -279,7 +279,7 @@ TEST_F(StyleTest, MissingStyleIsReportedAndLeavesTheLookAlone)
     EXPECT_EQ(QApplication::style()->name(), style);
 
     // Without the error dialog nothing is shown at all.
-    EXPECT_FALSE(WhileMessageShown([] { TStyleManager::TrySetStyle(u"Carbon"_qs, false); }).has_value());
+    EXPECT_FALSE(whileMessageShown([] { TStyleManager::TrySetStyle(u"Carbon"_qs, false); }).has_value());
 }
 
 TEST_F(StyleTest, StyleNameIsFoundWithoutRegardToCase)

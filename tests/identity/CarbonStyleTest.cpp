@@ -42,11 +42,6 @@ namespace {
 
 const QString kPaletteFile = QStringLiteral(VARNHOLT_RESOURCES_DIR) + u"/styles/Carbon.palette"_qs;
 
-double contrast(QRgb a, QRgb b)
-{
-    return Contrast(a, b);
-}
-
 constexpr double kReadable = kReadableText;
 
 // --- fixture: the application as the program sets it up -----------------
@@ -142,14 +137,14 @@ std::string describe(const Reading &r)
 TEST_F(Carbon, PaletteFileNamesOnlyRealRolesAndGroups)
 {
     QStringList problems;
-    TStyleManager::ReadPalette(kPaletteFile, &problems);
+    TStyleManager::readPalette(kPaletteFile, &problems);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u"\n"_qs).toStdString();
 }
 
 TEST_F(Carbon, PaletteTextIsReadable)
 {
     QStringList problems;
-    const QPalette p = TStyleManager::ReadPalette(kPaletteFile, &problems);
+    const QPalette p = TStyleManager::readPalette(kPaletteFile, &problems);
     ASSERT_TRUE(problems.isEmpty()) << problems.join(u"\n"_qs).toStdString();
     using R = QPalette::ColorRole;
     const struct {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 // WCAG relative luminance and contrast ratio.
-inline double Luminance(QRgb c)
+inline double luminance(QRgb c)
 {
     auto channel = [](int v) {
         const double s = v / 255.0;
@@ -15,9 +15,9 @@ inline double Luminance(QRgb c)
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
-inline double Contrast(QRgb a, QRgb b)
+inline double contrast(QRgb a, QRgb b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

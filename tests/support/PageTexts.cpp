@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-std::vector<QString> PageTexts(const composer::RecordPage &page, const TextOverrides &overrides)
+std::vector<QString> pageTexts(const composer::RecordPage &page, const TextOverrides &overrides)
 {
     std::vector<QString> texts;
     for (const composer::InputDecl &input : page.inputs)
-        texts.push_back(ToQString(input.defaultText));
+        texts.push_back(toQString(input.defaultText));
     for (const auto &[name, text] : overrides) {
         std::size_t i = 0;
-        while (i < page.inputs.size() && ToQString(page.inputs[i].name) != name)
+        while (i < page.inputs.size() && toQString(page.inputs[i].name) != name)
             ++i;
         if (i == page.inputs.size())
             throw std::invalid_argument("no input named " + name.toStdString());
@@ -18,10 +18,10 @@ std::vector<QString> PageTexts(const composer::RecordPage &page, const TextOverr
     return texts;
 }
 
-const composer::RecordPage &PageNamed(const QString &name)
+const composer::RecordPage &pageNamed(const QString &name)
 {
-    for (const composer::RecordPage *page : composer::RecordPages()) {
-        if (ToQString(page->name) == name)
+    for (const composer::RecordPage *page : composer::recordPages()) {
+        if (toQString(page->name) == name)
             return *page;
     }
     throw std::invalid_argument("no record page named " + name.toStdString());

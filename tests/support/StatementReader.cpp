@@ -91,7 +91,7 @@ private:
 
 } // namespace
 
-std::optional<std::vector<QString>> ReadStatement(
+std::optional<std::vector<QString>> readStatement(
     const composer::StatementTemplate &statement, QStringView line, QString *error)
 {
     Reader reader(line);
@@ -113,7 +113,7 @@ std::optional<std::vector<QString>> ReadStatement(
         } else {
             if (!reader.expect(view(slot.text)))
                 return failed();
-            values.push_back(composer::ToQString(slot.text));
+            values.push_back(composer::toQString(slot.text));
         }
         if (!reader.expect(view(slot.follower)))
             return failed();

@@ -15,5 +15,5 @@
 // with the reason in `error` when the line is not such a statement. Only the
 // escapes that the composer writes are accepted, so any other backslash
 // sequence shows up as an error rather than being read like the server would.
-std::optional<std::vector<QString>> ReadStatement(
+std::optional<std::vector<QString>> readStatement(
     const composer::StatementTemplate &statement, QStringView line, QString *error = nullptr);
