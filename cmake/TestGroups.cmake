@@ -1,6 +1,6 @@
 # Test groups that need a tool not every machine has: MariaDB, windres,
-# desktop-file-validate, appstreamcli, clang-format. Each group has a switch,
-# a cache variable that is ON, OFF or AUTO (the default):
+# desktop-file-validate, appstreamcli, clang-format, openbox. Each group has
+# a switch, a cache variable that is ON, OFF or AUTO (the default):
 #   AUTO  the group is built and run when its tools are found, and skipped
 #         with a note when not, so that any build configures;
 #   ON    the group is required: configuring stops when a tool is missing;

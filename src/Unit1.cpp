@@ -6,6 +6,7 @@
 #include "RecordPageWidget.h"
 #include "WindowParts.h"
 
+#include <QEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QScreen>
@@ -128,12 +129,27 @@ void TMain::chainFocusOrder()
 }
 
 // The window, frame included, stands in the middle of the screen's available
-// area (the taskbar left out). The frame is known once the platform window
-// exists, so create it first.
+// area (the taskbar left out). On Windows the frame is known once the
+// platform window exists, so create it first; an X11 window manager puts
+// its frame round the window only as it maps it, so there the window is
+// centred again when it is first exposed.
 void TMain::centreOnScreen()
 {
     create();
-    move(centredFramePosition(size(), windowHandle()->frameMargins(), screen()->availableGeometry()));
+    m_centredFrame = windowHandle()->frameMargins();
+    move(centredFramePosition(size(), m_centredFrame, screen()->availableGeometry()));
+    windowHandle()->installEventFilter(this);
+}
+
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != m_centredFrame)
+            move(centredFramePosition(size(), frame, screen()->availableGeometry()));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMain::ArmorAddClick(QObject *)

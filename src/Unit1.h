@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <vector>
@@ -34,6 +35,9 @@ public:
     void Button2Click(QObject *Sender);
     void Button3Click(QObject *Sender);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using ClickHandler = void (TMain::*)(QObject *);
 
@@ -50,4 +54,5 @@ private:
     RecordPageWidget *ArmorSets;
     InfoPage *Info;
     std::vector<RecordPageWidget *> m_recordPages; // in the order of their tabs
+    QMargins m_centredFrame; // the frame the window was centred with
 };
