@@ -2,6 +2,7 @@
 // finding a page by a name typed in any case.
 
 #include "InputRules.h"
+#include "CaseName.h"
 #include "PageTexts.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,7 @@ const RuleCase kRuleCases[] = {
     {"FreeTextOverTheDropDownLimit", u"EtcItem"_qs, u"item_type"_qs, u"fifteen letters"_qs, InputFault::TooLong},
 };
 
-const auto kCaseName = [](const testing::TestParamInfo<RuleCase> &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Texts, InputRulesTest, testing::ValuesIn(kRuleCases), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Texts, InputRulesTest, testing::ValuesIn(kRuleCases), CaseName{});
 
 // The same rules read from Latin-1 bytes, as the command-line program reads
 // ASCII cells, for every row that Latin-1 can hold.
@@ -102,7 +101,7 @@ std::vector<RuleCase> latin1Cases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Latin1RulesTest, testing::ValuesIn(latin1Cases()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Texts, Latin1RulesTest, testing::ValuesIn(latin1Cases()), CaseName{});
 
 // The command-line program's quick pass for the cells most files hold. It
 // may send a faultless text on to the full rules, never pass a faulty one.
@@ -153,8 +152,7 @@ const PlainCase kPlainCases[] = {
     {"EmptyDropDown", u"EtcItem"_qs, u"item_type"_qs, u""_qs, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, PlainTextTest, testing::ValuesIn(kPlainCases),
-    [](const testing::TestParamInfo<PlainCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PlainTextTest, testing::ValuesIn(kPlainCases), CaseName{});
 
 TEST(FindRecordPageTest, FindsEveryPageInAnyCaseAndNothingElse)
 {
