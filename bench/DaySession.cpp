@@ -74,12 +74,17 @@ int main(int argc, char **argv)
         return 1;
     QCoreApplication::processEvents();
 
-    QTabBar *tabs = window->findChild<QTabWidget *>(u"PageControl1"_qs)->tabBar();
+    auto *pageControl = window->findChild<QTabWidget *>(u"PageControl1"_qs);
+    const auto showPage = [pageControl](const composer::RecordPage &page) {
+        QTabBar *tabs = pageControl->tabBar();
+        const int tab = pageControl->indexOf(pageControl->findChild<QWidget *>(composer::toQString(page.name)));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    };
     const auto pages = composer::recordPages();
     std::vector<int> addsOnPage(pages.size());
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(p)).center());
-        fillIn(*window, *pages[p]);
+    for (const composer::RecordPage *page : pages) {
+        showPage(*page);
+        fillIn(*window, *page);
     }
 
     long early = -1;
@@ -88,7 +93,7 @@ int main(int argc, char **argv)
     while (done < adds) {
         const std::size_t p = std::size_t(done / kBurst) % pages.size();
         const composer::RecordPage &page = *pages[p];
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(p)).center());
+        showPage(page);
         QWidget *add = window->findChild<QWidget *>(composer::toQString(page.add.name));
         for (int i = 0; i < kBurst && done < adds; ++i, ++done) {
             // A Weapon line with the typed name is 271 characters, so its pane

@@ -23,7 +23,6 @@ public:
     explicit RecordPageWidget(const composer::RecordPage &page, QWidget *parent = nullptr);
 
     void build();
-    const composer::RecordPage &page() const { return m_page; }
 
     // Composes the page's statement from its inputs' texts and appends it to
     // the pane; reports a pane too full to take it.

@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -67,15 +66,12 @@ TMain::TMain(QWidget *parent)
     PageControl1->setLayoutDirection(Qt::LeftToRight);
     PageControl1->setUsesScrollButtons(false);
 
-    // The record pages stand in the composer's order, Info after them.
-    for (const composer::RecordPage *page : composer::recordPages()) {
-        m_recordPages.push_back(new RecordPageWidget(*page));
-        PageControl1->addTab(m_recordPages.back(), composer::toQString(page->caption));
-    }
-    Armor = wireRecordPage(composer::kArmorPage, &TMain::ArmorAddClick, &TMain::ArmorSQLClearClick);
-    EtcItem = wireRecordPage(composer::kEtcItemPage, &TMain::EtcItemAddClick, &TMain::EtcSQLClearClick);
-    Weapon = wireRecordPage(composer::kWeaponPage, &TMain::WAddClick, &TMain::WSQLClearClick);
-    ArmorSets = wireRecordPage(composer::kArmorSetsPage, &TMain::Button1Click, &TMain::ArmorSetSQLClearClick);
+    // The pages in the order of their tabs, each record page's buttons
+    // wired to its own handlers.
+    Armor = addRecordPage(composer::kArmorPage, &TMain::ArmorAddClick, &TMain::ArmorSQLClearClick);
+    EtcItem = addRecordPage(composer::kEtcItemPage, &TMain::EtcItemAddClick, &TMain::EtcSQLClearClick);
+    Weapon = addRecordPage(composer::kWeaponPage, &TMain::WAddClick, &TMain::WSQLClearClick);
+    ArmorSets = addRecordPage(composer::kArmorSetsPage, &TMain::Button1Click, &TMain::ArmorSetSQLClearClick);
     Info = new InfoPage(composer::kInfoPage);
     PageControl1->addTab(Info, composer::toQString(composer::kInfoPage.caption));
     connect(Info, &InfoPage::developerClicked, this, &TMain::Button2Click);
@@ -92,17 +88,14 @@ TMain::TMain(QWidget *parent)
     centreOnScreen();
 }
 
-// The page built from `page`, its buttons wired to the two handlers.
-RecordPageWidget *TMain::wireRecordPage(
-    const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick)
+RecordPageWidget *TMain::addRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick)
 {
-    const auto found = std::find_if(m_recordPages.begin(), m_recordPages.end(),
-        [&page](const RecordPageWidget *widget) { return &widget->page() == &page; });
-    if (found == m_recordPages.end())
-        qFatal("the record page %s is missing from the composer's list", qPrintable(composer::toQString(page.name)));
-    connect(*found, &RecordPageWidget::addClicked, this, addClick);
-    connect(*found, &RecordPageWidget::clearClicked, this, clearClick);
-    return *found;
+    auto *widget = new RecordPageWidget(page);
+    PageControl1->addTab(widget, composer::toQString(page.caption));
+    connect(widget, &RecordPageWidget::addClicked, this, addClick);
+    connect(widget, &RecordPageWidget::clearClicked, this, clearClick);
+    m_recordPages.push_back(widget);
+    return widget;
 }
 
 void TMain::buildPagesBehind()

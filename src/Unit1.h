@@ -41,7 +41,7 @@ protected:
 private:
     using ClickHandler = void (TMain::*)(QObject *);
 
-    RecordPageWidget *wireRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick);
+    RecordPageWidget *addRecordPage(const composer::RecordPage &page, ClickHandler addClick, ClickHandler clearClick);
     void buildPagesBehind();
     void chainFocusOrder();
     void centreOnScreen();

@@ -84,7 +84,8 @@ extern const RecordPage kEtcItemPage;
 extern const RecordPage kWeaponPage;
 extern const RecordPage kArmorSetsPage;
 
-// The four record pages in the order of the window's tabs.
+// Every record page, for what handles them all alike: the command-line
+// program, the tests. The window places its tabs itself.
 std::span<const RecordPage *const> recordPages();
 
 // The record page called `name` ("Armor", "weapon", ...), compared without

@@ -290,6 +290,8 @@ private:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
+    void showPage(const composer::RecordPage &page) { showPage(m_pages->indexOf(control(page.name))); }
+
     void switchPage()
     {
         if (chance(50))
@@ -305,9 +307,9 @@ private:
     {
         if (QApplication::activePopupWidget())
             return;
-        const int index = below(int(composer::recordPages().size()));
-        const composer::RecordPage &page = *composer::recordPages()[std::size_t(index)];
-        showPage(index);
+        const composer::RecordPage &page
+            = *composer::recordPages()[std::size_t(below(int(composer::recordPages().size())))];
+        showPage(page);
         QWidget *button = control(chance(80) ? page.add.name : page.clear.name);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
@@ -318,8 +320,7 @@ private:
     {
         if (QWidget *popup = QApplication::activePopupWidget())
             QTest::keyClick(popup, Qt::Key_Escape);
-        showPage(int(std::find(composer::recordPages().begin(), composer::recordPages().end(), page)
-            - composer::recordPages().begin()));
+        showPage(*page);
         auto *pane = static_cast<QTextEdit *>(control(page->pane.name));
         QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
@@ -432,9 +433,10 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto *pages = window->findChild<QTabWidget *>(u"PageControl1"_qs);
-    for (std::size_t index = 0; index < composer::recordPages().size(); ++index) {
-        const composer::RecordPage &page = *composer::recordPages()[index];
-        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(int(index)).center());
+    for (const composer::RecordPage *each : composer::recordPages()) {
+        const composer::RecordPage &page = *each;
+        const QRect tab = pages->tabBar()->tabRect(pages->indexOf(window->findChild<QWidget *>(toQString(page.name))));
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, tab.center());
         auto *clear = window->findChild<QWidget *>(toQString(page.clear.name));
         QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
 

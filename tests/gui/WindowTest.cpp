@@ -65,11 +65,11 @@ TEST_F(MainWindowTest, PagesStandInOrderWithArmorInFront)
         captions << pages->tabText(i);
     EXPECT_EQ(captions, (QStringList{u"Armor"_qs, u"EtcItem"_qs, u"Weapon"_qs, u"ArmorSets"_qs, u"Info"_qs}));
     EXPECT_EQ(pages->currentWidget()->objectName(), u"Armor"_qs);
-    // The composer lists the record pages in the same order as the tabs.
-    QStringList declared;
-    for (const composer::RecordPage *page : composer::recordPages())
-        declared << toQString(page->name);
-    EXPECT_EQ(captions.mid(0, int(declared.size())), declared);
+    // Every record page has its tab, built from its own declaration.
+    for (const composer::RecordPage *page : composer::recordPages()) {
+        const int index = pages->indexOf(pages->findChild<QWidget *>(toQString(page->name)));
+        EXPECT_EQ(pages->tabText(index), toQString(page->caption)) << toQString(page->name).toStdString();
+    }
     // Every tab shows its caption whole.
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_GE(pages->tabBar()->tabRect(i).width(), pages->fontMetrics().horizontalAdvance(captions[i]))
