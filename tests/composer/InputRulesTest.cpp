@@ -30,7 +30,11 @@ struct RuleCase {
     QString input;
     QString text;
     InputFault fault;
+    // Passed by the command-line program's quick pass for plain cells.
+    bool plain = false;
 };
+
+constexpr bool kPlain = true;
 
 void PrintTo(const RuleCase &c, std::ostream *os)
 {
@@ -45,12 +49,21 @@ TEST_P(InputRulesTest, JudgesTheTextAsTheWindowWould)
     EXPECT_EQ(composer::checkInputText(inputNamed(c.page, c.input), c.text), c.fault);
 }
 
+// The quick pass takes the cells most files hold, and never a faulty one; a
+// faultless cell it leaves goes through the full rules.
+TEST_P(InputRulesTest, QuickPassTakesThePlainRowsOnly)
+{
+    const RuleCase &c = GetParam();
+    ASSERT_TRUE(!c.plain || c.fault == InputFault::None) << "a plain row with a fault";
+    EXPECT_EQ(composer::PlainText(inputNamed(c.page, c.input)).passes(c.text.toUtf8()), c.plain);
+}
+
 const QString kEightyLetters = QString(80, u'x');
 
 const RuleCase kRuleCases[] = {
-    {"Digits", u"Weapon"_qs, u"WPrice"_qs, u"0123"_qs, InputFault::None},
-    {"EmptyDigitsInput", u"Weapon"_qs, u"WID"_qs, u""_qs, InputFault::None},
-    {"DigitsAtTheirLimit", u"Weapon"_qs, u"WID"_qs, u"99999"_qs, InputFault::None},
+    {"Digits", u"Weapon"_qs, u"WPrice"_qs, u"0123"_qs, InputFault::None, kPlain},
+    {"EmptyDigitsInput", u"Weapon"_qs, u"WID"_qs, u""_qs, InputFault::None, kPlain},
+    {"DigitsAtTheirLimit", u"Weapon"_qs, u"WID"_qs, u"99999"_qs, InputFault::None, kPlain},
     {"DigitsOverTheirLimit", u"Weapon"_qs, u"WID"_qs, u"100000"_qs, InputFault::TooLong},
     {"DeclaredMinusOneAsItStands", u"Weapon"_qs, u"WDuration"_qs, u"-1"_qs, InputFault::None},
     {"OtherNegativeNumber", u"Weapon"_qs, u"WDuration"_qs, u"-2"_qs, InputFault::NotDigits},
@@ -58,21 +71,24 @@ const RuleCase kRuleCases[] = {
     {"LetterAmongDigits", u"Armor"_qs, u"ArmorPDef"_qs, u"2a"_qs, InputFault::NotDigits},
     {"BlankAroundDigits", u"ArmorSets"_qs, u"ArmorSetID"_qs, u" 9001"_qs, InputFault::NotDigits},
     {"DigitsOfAnotherScript", u"Armor"_qs, u"ArmorPDef"_qs, u"\u0661\u0662"_qs, InputFault::NotDigits},
-    {"NameAtItsLimit", u"Weapon"_qs, u"WN"_qs, kEightyLetters, InputFault::None},
+    {"NameAtItsLimit", u"Weapon"_qs, u"WN"_qs, kEightyLetters, InputFault::None, kPlain},
     {"NameOverItsLimit", u"Weapon"_qs, u"WN"_qs, kEightyLetters + u'x', InputFault::TooLong},
     {"CharacterOutsideTheBasicPlaneCountsTwo", u"Weapon"_qs, u"WN"_qs, kEightyLetters.left(79) + u"\U0001F5E1"_qs,
         InputFault::TooLong},
-    {"TabIsNoLineBreak", u"Weapon"_qs, u"WN"_qs, u"a\tb"_qs, InputFault::None},
+    {"QuotesAndBackslashes", u"Weapon"_qs, u"WN"_qs, u"Miner's \"Cap\" \\"_qs, InputFault::None, kPlain},
+    {"TabIsNoLineBreak", u"Weapon"_qs, u"WN"_qs, u"a\tb"_qs, InputFault::None, kPlain},
     {"LineFeed", u"Weapon"_qs, u"WN"_qs, u"a\nb"_qs, InputFault::LineBreak},
     {"CarriageReturn", u"Armor"_qs, u"ArmorSkills"_qs, u"0-0;\r"_qs, InputFault::LineBreak},
+    {"FormFeed", u"Weapon"_qs, u"WN"_qs, u"a\fb"_qs, InputFault::LineBreak},
     {"LineSeparator", u"EtcItem"_qs, u"ItemName"_qs, u"a\u2028b"_qs, InputFault::LineBreak},
     {"NextLine", u"Weapon"_qs, u"WN"_qs, u"a\u0085b"_qs, InputFault::LineBreak},
     {"AccentedLettersAreNoBreak", u"Weapon"_qs, u"WN"_qs, u"Preço Ancião"_qs, InputFault::None},
     {"LineBreakInADigitsInput", u"Weapon"_qs, u"WID"_qs, u"1\n"_qs, InputFault::LineBreak},
-    {"ChoiceLongerThanTheLimitGoesInWhole", u"Armor"_qs, u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs, InputFault::None},
+    {"ChoiceLongerThanTheLimitGoesInWhole", u"Armor"_qs, u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs, InputFault::None,
+        kPlain},
     {"LongChoiceInOtherCapitalsIsTooLong", u"Armor"_qs, u"ArmorBodyPart"_qs, u"RFINGER,LFINGER"_qs,
         InputFault::TooLong},
-    {"Choice", u"Weapon"_qs, u"WType"_qs, u"bow"_qs, InputFault::None},
+    {"Choice", u"Weapon"_qs, u"WType"_qs, u"bow"_qs, InputFault::None, kPlain},
     {"TextOutsideTheChoices", u"Weapon"_qs, u"WType"_qs, u"axe"_qs, InputFault::NotAChoice},
     {"ChoiceInOtherCapitals", u"Weapon"_qs, u"WTrade"_qs, u"TRUE"_qs, InputFault::NotAChoice},
     {"EmptyDropDown", u"EtcItem"_qs, u"item_type"_qs, u""_qs, InputFault::NotAChoice},
@@ -102,57 +118,6 @@ std::vector<RuleCase> latin1Cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Latin1RulesTest, testing::ValuesIn(latin1Cases()), CaseName{});
-
-// The command-line program's quick pass for the cells most files hold. It
-// may send a faultless text on to the full rules, never pass a faulty one.
-struct PlainCase {
-    const char *name;
-    QString page;
-    QString input;
-    QString text;
-    bool plain;
-};
-
-void PrintTo(const PlainCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class PlainTextTest : public testing::TestWithParam<PlainCase> { };
-
-TEST_P(PlainTextTest, PassesOnlyFaultlessTexts)
-{
-    const PlainCase &c = GetParam();
-    const composer::InputDecl &input = inputNamed(c.page, c.input);
-    const bool passes = composer::PlainText(input).passes(c.text.toUtf8());
-    EXPECT_EQ(passes, c.plain);
-    if (passes) {
-        EXPECT_EQ(composer::checkInputText(input, c.text), InputFault::None);
-    }
-}
-
-const PlainCase kPlainCases[] = {
-    {"Digits", u"Weapon"_qs, u"WPrice"_qs, u"0123"_qs, true},
-    {"EmptyEdit", u"Weapon"_qs, u"WID"_qs, u""_qs, true},
-    {"DigitsOverTheirLimit", u"Weapon"_qs, u"WID"_qs, u"100000"_qs, false},
-    {"LetterAmongDigits", u"Armor"_qs, u"ArmorPDef"_qs, u"2a"_qs, false},
-    {"DeclaredMinusOneGoesToTheFullRules", u"Weapon"_qs, u"WDuration"_qs, u"-1"_qs, false},
-    {"AsciiNameAtItsLimit", u"Weapon"_qs, u"WN"_qs, QString(80, u'x'), true},
-    {"AsciiNameOverItsLimit", u"Weapon"_qs, u"WN"_qs, QString(81, u'x'), false},
-    {"NameWithQuotesAndBackslashes", u"Weapon"_qs, u"WN"_qs, u"Miner's \"Cap\" \\"_qs, true},
-    {"AccentedNameGoesToTheFullRules", u"Weapon"_qs, u"WN"_qs, u"Preço"_qs, false},
-    {"LineFeed", u"Weapon"_qs, u"WN"_qs, u"a\nb"_qs, false},
-    {"CarriageReturn", u"Armor"_qs, u"ArmorSkills"_qs, u"0-0;\r"_qs, false},
-    {"FormFeed", u"Weapon"_qs, u"WN"_qs, u"a\fb"_qs, false},
-    {"NextLine", u"Weapon"_qs, u"WN"_qs, u"a\u0085b"_qs, false},
-    {"Choice", u"Weapon"_qs, u"WType"_qs, u"bow"_qs, true},
-    {"ChoiceLongerThanTheLimit", u"Armor"_qs, u"ArmorBodyPart"_qs, u"rfinger,lfinger"_qs, true},
-    {"ChoiceInOtherCapitals", u"Weapon"_qs, u"WTrade"_qs, u"TRUE"_qs, false},
-    {"TextOutsideTheChoices", u"Weapon"_qs, u"WType"_qs, u"axe"_qs, false},
-    {"EmptyDropDown", u"EtcItem"_qs, u"item_type"_qs, u""_qs, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Texts, PlainTextTest, testing::ValuesIn(kPlainCases), CaseName{});
 
 TEST(FindRecordPageTest, FindsEveryPageInAnyCaseAndNothingElse)
 {
