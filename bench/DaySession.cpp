@@ -8,6 +8,7 @@
 // usage: day_session [ADDS]
 
 #include "OffscreenApplication.h"
+#include "PageTabs.h"
 #include "RecordPage.h"
 #include "Unit1.h"
 
@@ -74,16 +75,10 @@ int main(int argc, char **argv)
         return 1;
     QCoreApplication::processEvents();
 
-    auto *pageControl = window->findChild<QTabWidget *>(u"PageControl1"_qs);
-    const auto showPage = [pageControl](const composer::RecordPage &page) {
-        QTabBar *tabs = pageControl->tabBar();
-        const int tab = pageControl->indexOf(pageControl->findChild<QWidget *>(composer::toQString(page.name)));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-    };
     const auto pages = composer::recordPages();
     std::vector<int> addsOnPage(pages.size());
     for (const composer::RecordPage *page : pages) {
-        showPage(*page);
+        showPage(*window, composer::toQString(page->name));
         fillIn(*window, *page);
     }
 
@@ -93,7 +88,7 @@ int main(int argc, char **argv)
     while (done < adds) {
         const std::size_t p = std::size_t(done / kBurst) % pages.size();
         const composer::RecordPage &page = *pages[p];
-        showPage(page);
+        showPage(*window, composer::toQString(page.name));
         QWidget *add = window->findChild<QWidget *>(composer::toQString(page.add.name));
         for (int i = 0; i < kBurst && done < adds; ++i, ++done) {
             // A Weapon line with the typed name is 271 characters, so its pane

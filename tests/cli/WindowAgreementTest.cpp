@@ -2,6 +2,7 @@
 // page's worked example, a one-record file gives the very line that the
 // real window's "Add" writes for the same typed texts.
 
+#include "PageTabs.h"
 #include "SqlToolTest.h"
 #include "Unit1.h"
 #include "WorkedExamples.h"
@@ -40,14 +41,7 @@ public:
         return widget;
     }
 
-    void showPage(const QString &caption)
-    {
-        QTabBar *tabs = static_cast<QTabWidget *>(control(u"PageControl1"_qs))->tabBar();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->tabText(i) == caption)
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        }
-    }
+    void showPage(const QString &page) { ::showPage(m_main, page); }
 
     // Clicks into the input, selects all of its text and types over it.
     void typeInto(const QString &input, const QString &text)
@@ -92,7 +86,7 @@ TEST_P(WindowAgreementTest, OneRecordFileComposesWhatAddWrites)
 
     Window window;
     ASSERT_TRUE(window.ready());
-    window.showPage(toQString(page.caption));
+    window.showPage(toQString(page.name));
     for (const auto &[input, text] : example.typed)
         window.typeInto(input, text);
     window.click(toQString(page.add.name));

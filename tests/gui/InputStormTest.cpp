@@ -8,6 +8,7 @@
 // (scripts/storm.sh runs long ones).
 
 #include "HostileTexts.h"
+#include "PageTabs.h"
 #include "PageTexts.h"
 #include "RecordPage.h"
 #include "StatementReader.h"
@@ -290,7 +291,7 @@ private:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
-    void showPage(const composer::RecordPage &page) { showPage(m_pages->indexOf(control(page.name))); }
+    void showPage(const composer::RecordPage &page) { ::showPage(m_window, toQString(page.name)); }
 
     void switchPage()
     {
@@ -432,11 +433,9 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     // once the desktop has given the window back its activation.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    auto *pages = window->findChild<QTabWidget *>(u"PageControl1"_qs);
     for (const composer::RecordPage *each : composer::recordPages()) {
         const composer::RecordPage &page = *each;
-        const QRect tab = pages->tabBar()->tabRect(pages->indexOf(window->findChild<QWidget *>(toQString(page.name))));
-        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, tab.center());
+        showPage(*window, toQString(page.name));
         auto *clear = window->findChild<QWidget *>(toQString(page.clear.name));
         QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
 

@@ -1,5 +1,7 @@
 #include "MainWindowTest.h"
 
+#include "PageTabs.h"
+
 #include "TRichEdit.h"
 
 #include <QAbstractButton>
@@ -34,16 +36,9 @@ QWidget *MainWindowTest::control(const QString &name) const
     return widget;
 }
 
-void MainWindowTest::showPage(const QString &caption)
+void MainWindowTest::showPage(const QString &page)
 {
-    QTabBar *tabs = control<QTabWidget>(u"PageControl1"_qs)->tabBar();
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == caption) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-            return;
-        }
-    }
-    throw std::invalid_argument("no page captioned " + caption.toStdString());
+    ::showPage(*main, page);
 }
 
 void MainWindowTest::click(const QString &button)

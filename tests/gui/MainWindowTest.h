@@ -23,7 +23,7 @@ protected:
     QWidget *control(const QString &name) const;
     template<class T> T *control(const QString &name) const { return qobject_cast<T *>(control(name)); }
 
-    void showPage(const QString &caption);
+    void showPage(const QString &page);
     void click(const QString &button);
     // Clicks into the input, selects its whole text and types `text` over it.
     void typeInto(const QString &input, const QString &text);
