@@ -14,6 +14,7 @@
 # usage: scripts/cli-benchmark.sh [--workbook] [ROWS] [RUNS]     (default 100000 and 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 workbook=no
 if [ "${1:-}" = --workbook ]; then
@@ -34,7 +35,7 @@ sql=build/bench/src/cli/varnholt-sql
 python=(/usr/bin/python3 bench/cli/weapon_sql.py)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit "rm -rf '$work'"
 if [ "$workbook" = yes ]; then
     python=(/usr/bin/python3 bench/cli/weapon_sql_openpyxl.py)
     kind=xlsx
@@ -71,11 +72,10 @@ for i in $(seq "$runs"); do
 done
 echo "outputs equal: $(wc -l <"$work/sql.out") statements, $(du -h "$work/sql.out" | cut -f1)"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-sw=$(awk '{ print $2 }' "$work/runs" | median)
-sc=$(awk '{ print $4 }' "$work/runs" | median)
-pw=$(awk '{ print $6 }' "$work/runs" | median)
-pc=$(awk '{ print $8 }' "$work/runs" | median)
+sw=$(median 2 "$work/runs")
+sc=$(median 4 "$work/runs")
+pw=$(median 6 "$work/runs")
+pc=$(median 8 "$work/runs")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 echo
 echo "median wall: varnholt-sql $sw s, python $pw s: $(ratio "$pw" "$sw") x faster"

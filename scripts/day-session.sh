@@ -9,6 +9,7 @@
 # usage: scripts/day-session.sh [ADDS [ADDS_UNDER_VALGRIND]]   (20000, 1000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 adds=${1:-20000}
 checked_adds=${2:-1000}
 limit_kib=2048
@@ -19,7 +20,7 @@ cmake --build --preset bench --target day_session >/dev/null
 program=$(realpath build/bench/bench/day_session)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit "rm -rf '$work'"
 export QT_QPA_PLATFORM=offscreen
 
 echo "== $adds Adds"

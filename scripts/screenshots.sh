@@ -7,6 +7,7 @@
 # usage: scripts/screenshots.sh [--windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 bash scripts/deps.sh screenshots
 if [ "${1:-}" = "--windows" ]; then
@@ -20,13 +21,7 @@ else
     pictures=docs
 fi
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
-xvfb=$!
-running=
-trap 'kill $running "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 1024x768
 if [ "${1:-}" = "--windows" ]; then
     source scripts/windows/wine-env.sh
     source scripts/windows/wine-prefix.sh
@@ -34,7 +29,7 @@ if [ "${1:-}" = "--windows" ]; then
 fi
 
 "${program[@]}" &
-running=$!
+on_exit "kill $! 2>/dev/null || true"
 window=$(xdotool search --sync --onlyvisible --name '^Varnholt Quarnet$' | head -n 1)
 # With no window manager to give it, the window takes the keyboard itself.
 xdotool windowfocus --sync "$window"

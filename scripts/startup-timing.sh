@@ -13,6 +13,7 @@
 # usage: scripts/startup-timing.sh [--windows] [PAIRS]     (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 windows=no
 if [ "${1:-}" = "--windows" ]; then
@@ -41,22 +42,8 @@ else
 fi
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+on_exit "rm -rf '$work'"
+start_display
 unset QT_QPA_PLATFORM
 # A runtime directory of their own spares both programs Qt's warning about
 # a missing one.
@@ -100,13 +87,12 @@ for i in $(seq "$pairs"); do
         tee -a "$work/pairs"
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-m_pt=$(awk '{ print $2 }' "$work/pairs" | median)
-m_bt=$(awk '{ print $3 }' "$work/pairs" | median)
-m_tr=$(awk '{ print $4 }' "$work/pairs" | median)
-m_pm=$(awk '{ print $5 }' "$work/pairs" | median)
-m_bm=$(awk '{ print $6 }' "$work/pairs" | median)
-m_mr=$(awk '{ print $7 }' "$work/pairs" | median)
+m_pt=$(median 2 "$work/pairs")
+m_bt=$(median 3 "$work/pairs")
+m_tr=$(median 4 "$work/pairs")
+m_pm=$(median 5 "$work/pairs")
+m_bm=$(median 6 "$work/pairs")
+m_mr=$(median 7 "$work/pairs")
 
 verdict() { awk -v r="$1" -v l="${2:-$limit}" 'BEGIN { print (r <= l) ? "within" : "OVER" }'; }
 echo

@@ -8,6 +8,7 @@
 # usage: scripts/template-screenshot.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 bash scripts/deps.sh screenshots
 program=${VARNHOLT_SQL:-}
@@ -18,13 +19,8 @@ if [ -z "$program" ]; then
 fi
 
 work="$(mktemp -d)"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1100x640x24 -nolisten tcp &
-xvfb=$!
-calc=
-trap 'kill $calc "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+on_exit "rm -rf '$work'"
+start_display 1100x640
 
 "$program" --template weapon -o "$work/armas.xlsx"
 
@@ -39,7 +35,7 @@ cat >"$profile/registrymodifications.xcu" <<'EOF'
 </oor:items>
 EOF
 HOME="$work/home" SAL_USE_VCLPLUGIN=gen soffice --calc --norestore --nologo "$work/armas.xlsx" &
-calc=$!
+on_exit "kill $! 2>/dev/null || true"
 window=$(xdotool search --sync --onlyvisible --name '^armas\.xlsx - LibreOffice Calc$' | head -n 1)
 # With no window manager, the window fills the screen and takes the
 # keyboard only when told.

@@ -3,15 +3,18 @@
 # MinGW-w64, from the same Debian source package whose build Linux links
 # (libcsv-dev), so that both programs parse with the same code. Built once
 # into the cache that also holds the static Qt; the directory's name carries
-# a hash of the version, this script and the compiler, and a directory
-# without its .complete stamp is built anew. Prints the install prefix on
-# its last line: include/csv.h, lib/libcsv.a and, for the zip,
-# share/doc/libcsv/COPYING.LESSER.
+# a hash of the version, this script and the compiler, a directory without
+# its .complete stamp is built anew, and a second caller waits for the first
+# one's build. Writes the install prefix into PREFIX_FILE: include/csv.h,
+# lib/libcsv.a and, for the zip, share/doc/libcsv/COPYING.LESSER.
 #
 # Configure the cross build with
 #   -DLIBCSV_INCLUDE_DIR="$prefix/include" -DLIBCSV_LIBRARY="$prefix/lib/libcsv.a"
+#
+# usage: scripts/windows/build-libcsv.sh PREFIX_FILE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+prefix_file=$1
 
 libcsv_package_version=3.0.3+dfsg-6
 source "$here/common.sh"
@@ -21,25 +24,24 @@ ar=x86_64-w64-mingw32-ar
 bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
 command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (package gcc-mingw-w64-x86-64-posix)"
 
-key="$( (echo "$libcsv_package_version"; cat "$0"; "$cc" --version | head -1) | sha256sum | cut -c1-12)"
-prefix="$cache/libcsv-${libcsv_package_version%%+*}-mingw-static-$key"
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
+cache_entry "libcsv-${libcsv_package_version%%+*}-mingw-static" libcsv < <(
+    echo "$libcsv_package_version"
+    cat "$0"
+    "$cc" --version | head -1)
+
+if [ ! -f "$prefix/.complete" ]; then
+    debian_source source_tree libcsv "$libcsv_package_version"
+    [ -f "$source_tree/libcsv.c" ] || fail "no libcsv.c in $source_tree"
+
+    rm -rf "$prefix"
+    mkdir -p "$prefix/include" "$prefix/lib" "$prefix/share/doc/libcsv"
+    build="$(mktemp -d)"
+    on_exit "rm -rf '$build'"
+    "$cc" -O2 -std=c99 -c "$source_tree/libcsv.c" -I "$source_tree" -o "$build/libcsv.o" \
+        || fail "compiling libcsv.c failed"
+    "$ar" rcs "$prefix/lib/libcsv.a" "$build/libcsv.o"
+    cp "$source_tree/csv.h" "$prefix/include/"
+    cp "$source_tree/COPYING.LESSER" "$prefix/share/doc/libcsv/"
+    touch "$prefix/.complete"
 fi
-
-source_tree="$(bash "$here/debian-source.sh" "libcsv=$libcsv_package_version" \
-    "$cache/libcsv-$libcsv_package_version" | tail -1)"
-[ -f "$source_tree/libcsv.c" ] || fail "no libcsv.c in $source_tree"
-
-rm -rf "$prefix"
-mkdir -p "$prefix/include" "$prefix/lib" "$prefix/share/doc/libcsv"
-build="$(mktemp -d)"
-trap 'rm -rf "$build"' EXIT
-"$cc" -O2 -std=c99 -c "$source_tree/libcsv.c" -I "$source_tree" -o "$build/libcsv.o" \
-    || fail "compiling libcsv.c failed"
-"$ar" rcs "$prefix/lib/libcsv.a" "$build/libcsv.o"
-cp "$source_tree/csv.h" "$prefix/include/"
-cp "$source_tree/COPYING.LESSER" "$prefix/share/doc/libcsv/"
-touch "$prefix/.complete"
-echo "$prefix"
+echo "$prefix" >"$prefix_file"

@@ -36,22 +36,19 @@ command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (pa
     || fail "no MinGW zlib and minizip in $zlib_prefix (scripts/windows/build-zlib.sh builds them)"
 
 version=${xlsxwriter_package_version%-*}
-key="$( (echo "$xlsxwriter_package_version $zlib_prefix"; cat "$0"; "$cc" --version | head -1) | sha256sum | cut -c1-12)"
-prefix="$cache/libxlsxwriter-$version-mingw-static-$key"
-
-mkdir -p "$cache"
-exec 8>"$cache/libxlsxwriter.lock"
-flock 8
+cache_entry "libxlsxwriter-$version-mingw-static" libxlsxwriter < <(
+    echo "$xlsxwriter_package_version $zlib_prefix"
+    cat "$0"
+    "$cc" --version | head -1)
 
 if [ ! -f "$prefix/.complete" ]; then
-    source_tree="$(bash "$here/debian-source.sh" "libxlsxwriter=$xlsxwriter_package_version" \
-        "$cache/libxlsxwriter-$xlsxwriter_package_version" | tail -1)"
+    debian_source source_tree libxlsxwriter "$xlsxwriter_package_version"
     [ -f "$source_tree/include/xlsxwriter.h" ] && [ -f "$source_tree/src/workbook.c" ] \
         || fail "Debian's libxlsxwriter source did not unpack into $cache/libxlsxwriter-$xlsxwriter_package_version"
 
     rm -rf "$prefix"
     build="$(mktemp -d)"
-    trap 'rm -rf "$build"' EXIT
+    on_exit "rm -rf '$build'"
     # The sources and definitions of its own CMake build for a static MinGW
     # library (USE_FILE32API), with USE_SYSTEM_MINIZIP as Debian gives it;
     # its MD5 (for images, which the templates have none of) and its

@@ -29,21 +29,19 @@ bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build p
 command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (package gcc-mingw-w64-x86-64-posix)"
 
 version=${zlib_package_version#*:}
-key="$( (echo "$zlib_package_version"; cat "$0"; "$cc" --version | head -1) | sha256sum | cut -c1-12)"
-prefix="$cache/zlib-${version%%.dfsg*}-mingw-static-$key"
-
-mkdir -p "$cache"
-exec 8>"$cache/zlib.lock"
-flock 8
+cache_entry "zlib-${version%%.dfsg*}-mingw-static" zlib < <(
+    echo "$zlib_package_version"
+    cat "$0"
+    "$cc" --version | head -1)
 
 if [ ! -f "$prefix/.complete" ]; then
-    source_tree="$(bash "$here/debian-source.sh" "zlib=$zlib_package_version" "$cache/zlib-$version" | tail -1)"
+    debian_source source_tree zlib "$zlib_package_version"
     [ -f "$source_tree/zlib.h" ] && [ -f "$source_tree/contrib/minizip/unzip.c" ] \
         || fail "Debian's zlib source did not unpack into $cache/zlib-$version"
 
     rm -rf "$prefix"
     build="$(mktemp -d)"
-    trap 'rm -rf "$build"' EXIT
+    on_exit "rm -rf '$build'"
     # zlib's configure writes its Makefile into the tree, so it runs on a copy.
     cp -r "$source_tree" "$build/zlib"
     (cd "$build/zlib" && CHOST=$host CC=$cc AR=$host-ar RANLIB=$host-ranlib \

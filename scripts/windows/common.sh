@@ -1,9 +1,42 @@
-# Sourced by the Windows scripts: the cache outside the work tree that holds
-# the static Qt, libcsv and the Wine prefix, and fail, which stops with one
-# line saying what failed and how to retry.
+# Sourced by the Windows scripts: the shared shell helpers, the cache outside
+# the work tree that holds the static Qt, the other libraries and the Wine
+# prefix, fail, which stops with one line naming the script, what failed and
+# how to retry, and directory_from, which runs a build script and takes the
+# directory it built.
+source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 cache="${VARNHOLT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnholt}"
 
 fail() {
-    echo "windows: $1; to retry, run: bash scripts/windows.sh" >&2
+    echo "$(basename "$0"): $1; to retry, run: bash scripts/windows.sh" >&2
     exit 1
+}
+
+# directory_from VARIABLE SCRIPT [ARGUMENT...]: runs the build script SCRIPT,
+# which writes the directory it built or found into the file named by its
+# last argument, and sets VARIABLE to that directory.
+directory_from() {
+    local variable=$1 script=$2 answer
+    shift 2
+    answer="$(mktemp)"
+    bash "$script" "$@" "$answer" || { rm -f "$answer"; return 1; }
+    printf -v "$variable" '%s' "$(cat "$answer")"
+    rm -f "$answer"
+    [ -n "${!variable}" ] || { echo "$(basename "$script") named no directory" >&2; return 1; }
+}
+
+# cache_entry NAME LOCK <WHAT_THE_BUILD_DEPENDS_ON: sets prefix to the cache
+# directory NAME-HASH, HASH a hash of standard input, and holds the cache's
+# lock LOCK until the script ends, so that a second caller waits for the
+# first one's build.
+cache_entry() {
+    prefix="$cache/$1-$(sha256sum | cut -c1-12)"
+    mkdir -p "$cache"
+    exec 9>"$cache/$2.lock"
+    flock 9
+}
+
+# debian_source VARIABLE PACKAGE VERSION: unpacks Debian's source package
+# into the cache, once, and sets VARIABLE to its source tree.
+debian_source() {
+    directory_from "$1" "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh" "$2=$3" "$cache/$2-${3#*:}"
 }

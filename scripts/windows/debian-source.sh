@@ -2,14 +2,15 @@
 # Unpacks Debian's source package PACKAGE=VERSION into DIRECTORY, once: a
 # directory with its .complete stamp is reused, a half-filled one is made
 # anew. Adds deb-src entries, taken from the machine's own Debian entries,
-# if apt has none. Prints the unpacked source tree on its last line.
+# if apt has none. Writes the unpacked source tree into TREE_FILE.
 #
-# usage: scripts/windows/debian-source.sh PACKAGE=VERSION DIRECTORY
+# usage: scripts/windows/debian-source.sh PACKAGE=VERSION DIRECTORY TREE_FILE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 package=$1
 directory=$2
+tree_file=$3
 
 source "$here/common.sh"
 
@@ -32,4 +33,4 @@ if [ ! -f "$directory/.complete" ]; then
 fi
 tree="$(find "$directory" -mindepth 1 -maxdepth 1 -type d | head -1)"
 [ -n "$tree" ] || fail "the source package $package did not unpack"
-echo "$tree"
+echo "$tree" >"$tree_file"

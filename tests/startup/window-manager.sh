@@ -6,36 +6,26 @@
 # client area keeps its fixed size.
 # Usage: window-manager.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/common.sh"
 program=$(realpath "$1")
 screen_width=1280
 screen_height=1024
 client="838x578"
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+on_exit "rm -rf '$work'"
+start_display "${screen_width}x${screen_height}" || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 # openbox has no panel, so the available area is the whole screen.
 openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
+on_exit "kill $! 2>/dev/null || true"
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
 
 "$program" >"$work/out" 2>&1 &
-pids+=($!)
+on_exit "kill $! 2>/dev/null || true"
 window=$(timeout 20 xdotool search --sync --name '^Varnholt Quarnet$' | head -1)
 [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$work/out"; exit 1; }
 

@@ -37,12 +37,7 @@ check_known_wine_fault() { # WHAT EXPECTED UNDER_WINE ACTUAL REASON
 }
 
 work="$(mktemp -d)"
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+on_exit "rm -rf '$work'"
 
 # The clipboard's text once it is other than PREVIOUS. Wine offers the
 # copied text to X when the clipboard changes hands.
@@ -68,6 +63,7 @@ wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$work/br
 
 wine "$program" &
 program_pid=$!
+on_exit 'if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; fi'
 window="$(timeout 60 xdotool search --sync --onlyvisible --name '^Varnholt Quarnet$' | head -1)"
 if [ -z "$window" ]; then
     echo "FAILED: no window captioned \"Varnholt Quarnet\" within 60 s"

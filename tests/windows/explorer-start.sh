@@ -16,7 +16,7 @@ fixtures=$2
 source "$here/checks.sh"
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+on_exit "rm -rf '$work'"
 cp "$fixtures/armas.xlsx" "$fixtures/problemas.xlsx" "$work/"
 
 # Starts the program on FILE as Explorer does, and answers: whether its
