@@ -1,6 +1,7 @@
 #include "TemplateWorkbook.h"
 
 #include "AtomicOutput.h"
+#include "InputRules.h"
 #include "RecordPage.h"
 
 #include <QFile>
@@ -62,8 +63,8 @@ bool fitsInlineList(const composer::InputDecl &input)
 
 bool plainDigits(composer::Text text, int maxLength)
 {
-    return qsizetype(text.size()) <= maxLength
-        && std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    const QStringView view(text);
+    return composer::inputLength(view) <= maxLength && std::all_of(view.begin(), view.end(), composer::isDigit);
 }
 
 // The digits-only rule as a formula on the column's first cell, which Excel

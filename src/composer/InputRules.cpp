@@ -7,7 +7,8 @@ namespace composer {
 
 namespace {
 
-constexpr bool isDigit(char32_t c)
+// isDigit() on a bare character.
+constexpr bool digit(char32_t c)
 {
     return c >= U'0' && c <= U'9';
 }
@@ -27,6 +28,7 @@ template<typename Unit> struct Units {
     const Unit *begin;
     const Unit *end;
 
+    // inputLength(): one per code unit, which a Latin-1 byte is too.
     qsizetype size() const { return end - begin; }
     static char32_t at(Unit unit) { return std::make_unsigned_t<Unit>(unit); }
 
@@ -71,7 +73,7 @@ template<typename Unit> InputFault checkText(const InputDecl &input, Units<Unit>
 {
     // Digits hold no line break, so most texts of a digits-only input are
     // read once.
-    const bool digits = input.digitsOnly && text.allOf(isDigit);
+    const bool digits = input.digitsOnly && text.allOf(digit);
     if (!digits && text.anyOf(breaksLine))
         return InputFault::LineBreak;
     const InputFault fault = ruleFault(input, text, digits);
@@ -104,6 +106,11 @@ bool isLineBreak(QChar c)
     return breaksLine(c.unicode());
 }
 
+bool isDigit(QChar c)
+{
+    return digit(c.unicode());
+}
+
 InputFault checkInputText(const InputDecl &input, QStringView text)
 {
     return checkText(input, unitsOf(text));
@@ -117,7 +124,7 @@ InputFault checkInputText(const InputDecl &input, QLatin1StringView text)
 PlainText::PlainText(const InputDecl &input) : m_input(&input)
 {
     for (char32_t c = 0; c < 0x80; ++c)
-        m_plain[c] = input.digitsOnly ? isDigit(c) : !breaksLine(c);
+        m_plain[c] = input.digitsOnly ? digit(c) : !breaksLine(c);
 }
 
 } // namespace composer

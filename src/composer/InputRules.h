@@ -24,6 +24,17 @@ enum class InputFault {
 // Unicode, and the two that editors also break at.
 bool isLineBreak(QChar c);
 
+// The characters a digits-only input takes: the digits 0 to 9, no other
+// script's.
+bool isDigit(QChar c);
+
+// A text's length as an input's maximum counts it: in UTF-16 units, as the
+// platform's edit boxes count, so a character beyond the BMP counts two.
+inline qsizetype inputLength(QStringView text)
+{
+    return text.size();
+}
+
 // True when `text` is exactly one of the input's choices.
 bool isChoice(const InputDecl &input, QStringView text);
 bool isChoice(const InputDecl &input, QLatin1StringView text);

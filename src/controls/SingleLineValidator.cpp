@@ -1,27 +1,10 @@
 #include "SingleLineValidator.h"
 
+#include "InputRules.h"
+
 #include <algorithm>
 
-namespace {
-
-// The mandatory line breaks of Unicode, and the two that editors also break at.
-bool isLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
+using composer::isLineBreak;
 
 QValidator::State SingleLineValidator::validate(QString &input, int &pos) const
 {

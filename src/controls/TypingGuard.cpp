@@ -1,5 +1,7 @@
 #include "TypingGuard.h"
 
+#include "InputRules.h"
+
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -63,7 +65,7 @@ qsizetype TypingGuard::room() const
     if (m_rules.maxLength <= 0)
         return std::numeric_limits<qsizetype>::max();
     // What the user types replaces the selection.
-    const qsizetype kept = m_edit->text().size() - m_edit->selectedText().size();
+    const qsizetype kept = composer::inputLength(m_edit->text()) - composer::inputLength(m_edit->selectedText());
     return std::max<qsizetype>(0, m_rules.maxLength - kept);
 }
 
@@ -71,7 +73,7 @@ QString TypingGuard::typable(const QString &text) const
 {
     QString allowed = text;
     if (m_rules.digitsOnly)
-        allowed.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+        allowed.removeIf([](QChar c) { return !composer::isDigit(c); });
     return leftWhole(allowed, room());
 }
 
@@ -97,7 +99,7 @@ bool TypingGuard::filterInputMethod(QObject *receiver, QInputMethodEvent *event)
 // platform's edit boxes do.
 void TypingGuard::cutToRoom(const QString &text)
 {
-    if (m_rules.maxLength <= 0 || text.size() <= m_rules.maxLength)
+    if (m_rules.maxLength <= 0 || composer::inputLength(text) <= m_rules.maxLength)
         return;
     // The inserted characters are those between what the text before and
     // the text now have in common at their start and at their end.

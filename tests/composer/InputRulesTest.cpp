@@ -15,15 +15,6 @@ namespace {
 
 using composer::InputFault;
 
-const composer::InputDecl &inputNamed(const QString &page, const QString &input)
-{
-    for (const composer::InputDecl &each : pageNamed(page).inputs) {
-        if (toQString(each.name) == input)
-            return each;
-    }
-    throw std::invalid_argument("no input named " + input.toStdString());
-}
-
 struct RuleCase {
     const char *name;
     QString page;
@@ -46,7 +37,7 @@ class InputRulesTest : public testing::TestWithParam<RuleCase> { };
 TEST_P(InputRulesTest, JudgesTheTextAsTheWindowWould)
 {
     const RuleCase &c = GetParam();
-    EXPECT_EQ(composer::checkInputText(inputNamed(c.page, c.input), c.text), c.fault);
+    EXPECT_EQ(composer::checkInputText(inputNamed(pageNamed(c.page), c.input), c.text), c.fault);
 }
 
 // The quick pass takes the cells most files hold, and never a faulty one; a
@@ -55,7 +46,7 @@ TEST_P(InputRulesTest, QuickPassTakesThePlainRowsOnly)
 {
     const RuleCase &c = GetParam();
     ASSERT_TRUE(!c.plain || c.fault == InputFault::None) << "a plain row with a fault";
-    EXPECT_EQ(composer::PlainText(inputNamed(c.page, c.input)).passes(c.text.toUtf8()), c.plain);
+    EXPECT_EQ(composer::PlainText(inputNamed(pageNamed(c.page), c.input)).passes(c.text.toUtf8()), c.plain);
 }
 
 const QString kEightyLetters = QString(80, u'x');
@@ -105,7 +96,7 @@ TEST_P(Latin1RulesTest, JudgesTheBytesAsTheText)
 {
     const RuleCase &c = GetParam();
     const QByteArray bytes = c.text.toLatin1();
-    EXPECT_EQ(composer::checkInputText(inputNamed(c.page, c.input), QLatin1StringView(bytes)), c.fault);
+    EXPECT_EQ(composer::checkInputText(inputNamed(pageNamed(c.page), c.input), QLatin1StringView(bytes)), c.fault);
 }
 
 std::vector<RuleCase> latin1Cases()

@@ -2,6 +2,7 @@
 // hand-written table invites (a missing slot, a duplicated name, a gap in the
 // focus order) shows up here rather than in a user's database.
 
+#include "InputRules.h"
 #include "PageTexts.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,7 @@ TEST_P(RecordPageTest, DefaultsAreChoicesAndEachLabelStandsLeftOfItsInput)
     for (const composer::InputDecl &input : GetParam()->inputs) {
         const std::string name = toQString(input.name).toStdString();
         if (!input.choices.empty()) {
-            EXPECT_NE(std::find(input.choices.begin(), input.choices.end(), input.defaultText), input.choices.end())
-                << name;
+            EXPECT_TRUE(composer::isChoice(input, QStringView(input.defaultText))) << name;
         }
         EXPECT_LE(qsizetype(input.defaultText.size()), input.maxLength) << name;
         EXPECT_LE(input.label.place.left + input.label.place.width, input.place.left) << name;
