@@ -57,14 +57,7 @@ bool isXmlSpace(QChar c)
 void OdsReader::Text::append(QStringView more)
 {
     lastWasSpace = false;
-    if (tooLong)
-        return;
-    if (text.size() + more.size() > kMaxCellText) {
-        tooLong = true;
-        text.clear();
-        return;
-    }
-    text.append(more);
+    CellText::append(more);
 }
 
 // A paragraph's characters as OpenDocument shows them: a run of white space
@@ -85,19 +78,11 @@ void OdsReader::Text::appendCollapsed(QStringView characters)
     }
 }
 
-std::unique_ptr<WorkbookReader> OdsReader::open(std::unique_ptr<ZipArchive> archive, QString *error)
-{
-    std::unique_ptr<OdsReader> reader(new OdsReader(std::move(archive)));
-    if (!reader->readSheetNames(error))
-        return nullptr;
-    return reader;
-}
-
-OdsReader::OdsReader(std::unique_ptr<ZipArchive> archive) : m_archive(std::move(archive)), m_part(*m_archive) { }
+OdsReader::OdsReader(std::unique_ptr<ZipArchive> archive) : ZipWorkbook(std::move(archive)) { }
 
 OdsReader::~OdsReader() = default;
 
-bool OdsReader::readSheetNames(QString *error)
+bool OdsReader::readStructure(QString *error)
 {
     if (!m_archive->openEntry(QStringLiteral("mimetype"), error))
         return false;
@@ -117,7 +102,7 @@ bool OdsReader::readSheetNames(QString *error)
     OdsTableScan scan(*m_archive, kContent);
     switch (scan.scan(&m_sheetNames, error)) {
     case OdsTableScan::Result::Found:
-        return checkSheetsFound(error);
+        return true;
     case OdsTableScan::Result::Failed:
         return false;
     case OdsTableScan::Result::Unsupported:
@@ -126,35 +111,15 @@ bool OdsReader::readSheetNames(QString *error)
     }
 
     // A part the scan cannot read is read as XML, every token of it.
-    if (!m_part.open(kContent, error))
-        return false;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid) {
-            *error = m_part.errorString();
-            return false;
-        }
-        if (token == Token::EndDocument)
-            break;
-        QXmlStreamReader &xml = m_part.xml();
-        if (token == Token::StartElement && isElement(xml, kTableNs, "table")) {
-            m_sheetNames.append(xml.attributes().value(kTableNs, QLatin1StringView("name")).toString());
-            if (!m_part.skipElement()) {
-                *error = m_part.errorString();
-                return false;
-            }
-        }
-    }
-    return checkSheetsFound(error);
-}
-
-bool OdsReader::checkSheetsFound(QString *error)
-{
-    if (m_sheetNames.isEmpty()) {
-        *error = QStringLiteral("a workbook without sheets");
-        return false;
-    }
-    return true;
+    return readElements(kContent, error, [this, error](Token token, QXmlStreamReader &xml) {
+        if (token != Token::StartElement || !isElement(xml, kTableNs, "table"))
+            return Visit::Next;
+        m_sheetNames.append(xml.attributes().value(kTableNs, QLatin1StringView("name")).toString());
+        if (m_part.skipElement())
+            return Visit::Next;
+        *error = m_part.errorString();
+        return Visit::Fail;
+    });
 }
 
 bool OdsReader::startSheet(qsizetype index)
@@ -313,11 +278,8 @@ bool OdsReader::readCell(qint64 *column, qint64 row)
         value.problem = QStringLiteral("a date; no input takes a date");
     } else if (valueType == QLatin1StringView("time")) {
         value.problem = QStringLiteral("a time; no input takes a time");
-    } else if (text.tooLong) {
-        value.problem
-            = QStringLiteral("longer than %1 characters, the most a cell holds").arg(NumberText::grouped(kMaxCellText));
-    } else if (hasParagraph) {
-        value.text = text.text;
+    } else if (hasParagraph || text.tooLong) {
+        text.fill(&value);
     } else {
         value.text = attributes.value(kOfficeNs, QLatin1StringView("string-value")).toString();
     }

@@ -2,9 +2,8 @@
 
 #include "CompoundFile.h"
 #include "NumberText.h"
-#include "OdsReader.h"
-#include "XlsxReader.h"
 #include "ZipArchive.h"
+#include "ZipWorkbook.h"
 
 #include <QFile>
 
@@ -35,12 +34,7 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
     auto archive = std::make_unique<ZipArchive>();
     if (!archive->open(path, kMaxExpandedSize, error))
         return nullptr;
-    if (archive->contains(QStringLiteral("mimetype")))
-        return OdsReader::open(std::move(archive), error);
-    if (archive->contains(QStringLiteral("[Content_Types].xml")))
-        return XlsxReader::open(std::move(archive), error);
-    *error = QStringLiteral("a zip archive, but neither an .xlsx nor an .ods workbook");
-    return nullptr;
+    return ZipWorkbook::open(std::move(archive), error);
 }
 
 WorkbookReader::~WorkbookReader() = default;

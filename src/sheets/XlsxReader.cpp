@@ -70,31 +70,11 @@ bool parseCellName(QStringView name, qsizetype *column, qint64 *row)
 
 } // namespace
 
-void XlsxReader::Text::append(QStringView more)
-{
-    if (tooLong)
-        return;
-    if (text.size() + more.size() > kMaxCellText) {
-        tooLong = true;
-        text.clear();
-        return;
-    }
-    text.append(more);
-}
-
-std::unique_ptr<WorkbookReader> XlsxReader::open(std::unique_ptr<ZipArchive> archive, QString *error)
-{
-    std::unique_ptr<XlsxReader> reader(new XlsxReader(std::move(archive)));
-    if (!reader->readPackage(error))
-        return nullptr;
-    return reader;
-}
-
-XlsxReader::XlsxReader(std::unique_ptr<ZipArchive> archive) : m_archive(std::move(archive)), m_part(*m_archive) { }
+XlsxReader::XlsxReader(std::unique_ptr<ZipArchive> archive) : ZipWorkbook(std::move(archive)) { }
 
 XlsxReader::~XlsxReader() = default;
 
-bool XlsxReader::readPackage(QString *error)
+bool XlsxReader::readStructure(QString *error)
 {
     QHash<QString, Relationship> packageRelationships;
     if (!readRelationships(QString(), &packageRelationships, error))
@@ -127,45 +107,26 @@ bool XlsxReader::readRelationships(
     const QString part = relationshipsPart(sourcePart);
     if (!m_archive->contains(part))
         return true; // a part without relationships; the usual names stand in
-    if (!m_part.open(part, error))
-        return false;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid) {
-            *error = m_part.errorString();
-            return false;
-        }
-        if (token == Token::EndDocument)
-            return true;
-        QXmlStreamReader &xml = m_part.xml();
-        if (token == Token::StartElement && xml.name() == QLatin1StringView("Relationship")) {
-            const QXmlStreamAttributes attributes = xml.attributes();
-            if (attribute(attributes, "TargetMode") == QLatin1StringView("External"))
-                continue;
+    return readElements(part, error, [&](Token token, QXmlStreamReader &xml) {
+        if (token != Token::StartElement || xml.name() != QLatin1StringView("Relationship"))
+            return Visit::Next;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attribute(attributes, "TargetMode") != QLatin1StringView("External")) {
             relationships->insert(attribute(attributes, "Id").toString(),
                 {attribute(attributes, "Type").toString(), resolveTarget(sourcePart, attribute(attributes, "Target"))});
         }
-    }
+        return Visit::Next;
+    });
 }
 
 bool XlsxReader::readWorkbook(
     const QString &workbookPart, const QHash<QString, Relationship> &relationships, QString *error)
 {
-    if (!m_part.open(workbookPart, error))
-        return false;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid) {
-            *error = m_part.errorString();
-            return false;
-        }
-        if (token == Token::EndDocument)
-            break;
-        QXmlStreamReader &xml = m_part.xml();
+    return readElements(workbookPart, error, [&](Token token, QXmlStreamReader &xml) {
         if (token == Token::EndElement && xml.name() == QLatin1StringView("sheets"))
-            break;
+            return Visit::Stop;
         if (token != Token::StartElement || xml.name() != QLatin1StringView("sheet"))
-            continue;
+            return Visit::Next;
         // The relationship's id is r:id, in the relationships namespace.
         QString id;
         const QXmlStreamAttributes attributes = xml.attributes();
@@ -177,16 +138,12 @@ bool XlsxReader::readWorkbook(
         if (relationship == relationships.cend()) {
             *error = QStringLiteral("%1: the sheet \"%2\" has no part")
                          .arg(workbookPart, attribute(attributes, "name").toString());
-            return false;
+            return Visit::Fail;
         }
         m_sheetNames.append(attribute(attributes, "name").toString());
         m_sheetParts.append(relationship->target);
-    }
-    if (m_sheetNames.isEmpty()) {
-        *error = QStringLiteral("a workbook without sheets");
-        return false;
-    }
-    return true;
+        return Visit::Next;
+    });
 }
 
 bool XlsxReader::readSharedStrings()
@@ -202,10 +159,10 @@ bool XlsxReader::readSharedStrings()
         if (token == Token::EndDocument)
             return true;
         if (token == Token::StartElement && m_part.xml().name() == QLatin1StringView("si")) {
-            Text text;
+            CellText text;
             if (!readRichText(&text))
                 return failPart();
-            m_sharedStrings.push_back({std::move(text.text), text.tooLong});
+            m_sharedStrings.push_back(std::move(text));
         }
     }
 }
@@ -313,12 +270,10 @@ bool XlsxReader::readCell(qsizetype column)
         style = -1;
 
     // Emptied, not freed: a cell's <v> costs no allocation of its own.
-    Text &value = m_value;
-    Text &inlineText = m_inlineText;
-    value.text.resize(0);
-    value.tooLong = false;
-    inlineText.text.resize(0);
-    inlineText.tooLong = false;
+    CellText &value = m_value;
+    CellText &inlineText = m_inlineText;
+    value.clear();
+    inlineText.clear();
     bool hasFormula = false;
     for (;;) {
         const Token token = m_part.readNext();
@@ -345,17 +300,10 @@ bool XlsxReader::readCell(qsizetype column)
     return true;
 }
 
-void XlsxReader::setCell(
-    qsizetype column, QStringView type, qsizetype style, const Text &value, const Text &inlineText, bool hasFormula)
+void XlsxReader::setCell(qsizetype column, QStringView type, qsizetype style, const CellText &value,
+    const CellText &inlineText, bool hasFormula)
 {
     Cell &cell = cellAt(column);
-    const auto takeText = [&cell](const QString &text, bool tooLong) {
-        if (tooLong)
-            cell.problem = QStringLiteral("longer than %1 characters, the most a cell holds")
-                               .arg(NumberText::grouped(kMaxCellText));
-        else
-            cell.text = text;
-    };
     if (type == QLatin1StringView("s")) {
         bool ok = false;
         const qint64 index = value.text.toLongLong(&ok);
@@ -363,12 +311,11 @@ void XlsxReader::setCell(
             cell.problem = QStringLiteral("refers to shared string \"%1\", which the workbook lacks").arg(value.text);
             return;
         }
-        const SharedString &shared = m_sharedStrings[size_t(index)];
-        takeText(shared.text, shared.tooLong);
+        m_sharedStrings[size_t(index)].fill(&cell);
     } else if (type == QLatin1StringView("inlineStr")) {
-        takeText(inlineText.text, inlineText.tooLong);
+        inlineText.fill(&cell);
     } else if (type == QLatin1StringView("str")) {
-        takeText(value.text, value.tooLong);
+        value.fill(&cell);
     } else if (type == QLatin1StringView("b")) {
         if (value.text == QLatin1StringView("1"))
             cell.text = QStringLiteral("true");
@@ -394,7 +341,7 @@ void XlsxReader::setCell(
 }
 
 // The text of an element without children (<v>).
-bool XlsxReader::readElementText(Text *text)
+bool XlsxReader::readElementText(CellText *text)
 {
     for (;;) {
         const Token token = m_part.readNext();
@@ -411,7 +358,7 @@ bool XlsxReader::readElementText(Text *text)
 
 // A string item (<si>, <is>): its <t>, or the <t> of each of its runs <r>
 // joined; the phonetic runs <rPh> are no part of the text.
-bool XlsxReader::readRichText(Text *text)
+bool XlsxReader::readRichText(CellText *text)
 {
     for (;;) {
         const Token token = m_part.readNext();

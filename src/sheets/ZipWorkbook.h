@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WorkbookReader.h"
+#include "XmlPart.h"
+
+#include <functional>
+#include <memory>
+
+class ZipArchive;
+
+namespace sheets {
+
+// A workbook that is a zip package of XML parts (.xlsx and .ods), read one
+// part at a time through one XML reader.
+class ZipWorkbook : public WorkbookReader {
+public:
+    // The reader for the package, its sheets found; null with *error saying
+    // why when they cannot be.
+    static std::unique_ptr<WorkbookReader> open(std::unique_ptr<ZipArchive> archive, QString *error);
+    ~ZipWorkbook() override;
+
+protected:
+    explicit ZipWorkbook(std::unique_ptr<ZipArchive> archive);
+
+    // Finds the sheets: their names, and where their rows are.
+    virtual bool readStructure(QString *error) = 0;
+
+    enum class Visit { Next, Stop, Fail };
+    using Visitor = std::function<Visit(QXmlStreamReader::TokenType, QXmlStreamReader &)>;
+    // Reads the part from its start and shows visit every element that
+    // starts or ends, until visit says Stop or Fail or the part ends. False
+    // on a fault in the part or when visit fails, with *error saying what
+    // (visit says it itself).
+    bool readElements(const QString &part, QString *error, const Visitor &visit);
+
+    std::unique_ptr<ZipArchive> m_archive;
+    XmlPart m_part;
+};
+
+} // namespace sheets
