@@ -2,20 +2,15 @@
 // delimiter, quoting, byte-order mark or line ends, each record's fields
 // reach the statement exactly as the cells held them.
 
+#include "CaseName.h"
 #include "SqlToolTest.h"
 
 namespace {
 
-struct DialectCase {
-    const char *name;
+struct DialectCase : NamedCase {
     QByteArray csv;
     std::vector<TextOverrides> rows; // the texts each record types over the defaults
 };
-
-void PrintTo(const DialectCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 TextOverrides weapon(const QString &id, const QString &name)
 {
@@ -84,10 +79,8 @@ DialectCase manyRecords()
     return many;
 }
 
-INSTANTIATE_TEST_SUITE_P(LongFile, CsvDialectTest, testing::Values(manyRecords()),
-    [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LongFile, CsvDialectTest, testing::Values(manyRecords()), CaseName{});
 
-INSTANTIATE_TEST_SUITE_P(Files, CsvDialectTest, testing::ValuesIn(kDialects),
-    [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, CsvDialectTest, testing::ValuesIn(kDialects), CaseName{});
 
 } // namespace

@@ -2,25 +2,20 @@
 // exit status 1, and not one statement written, neither to standard output
 // nor to an output file, even where other records were fine.
 
+#include "CaseName.h"
 #include "SqlToolTest.h"
 
 #include <QStringEncoder>
 
 namespace {
 
-struct ProblemCase {
-    const char *name;
+struct ProblemCase : NamedCase {
     QStringList arguments;
     QByteArray csv; // written as items.csv
     // The lines expected on standard error; a line that the system words
     // (the reason a file cannot be read) is matched up to its end here.
     QStringList messages;
 };
-
-void PrintTo(const ProblemCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 const QStringList kWeaponItems = {u"weapon"_qs, u"items.csv"_qs};
 const QStringList kUtf8WeaponItems = {u"--encoding"_qs, u"UTF-8"_qs, u"weapon"_qs, u"items.csv"_qs};
@@ -120,8 +115,7 @@ const ProblemCase kProblems[] = {
         {u"varnholt-sql: no record page is called \"shield\"; the pages are armor, etcitem, weapon, armorsets"_qs}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Problems, ProblemTest, testing::ValuesIn(kProblems),
-    [](const testing::TestParamInfo<ProblemCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Problems, ProblemTest, testing::ValuesIn(kProblems), CaseName{});
 
 // A file's name stands in its messages as it is, even where it looks like
 // a placeholder of the message's own.

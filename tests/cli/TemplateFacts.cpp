@@ -68,7 +68,7 @@ QJsonObject exampleFacts(const WorkedExample &example)
     QJsonObject typed;
     for (const auto &[input, text] : example.typed)
         typed.insert(input, text);
-    return {{u"name"_qs, QString::fromUtf8(example.name)}, {u"page"_qs, example.page}, {u"typed"_qs, typed},
+    return {{u"name"_qs, QString::fromStdString(example.name)}, {u"page"_qs, example.page}, {u"typed"_qs, typed},
         {u"statement"_qs, example.statement}};
 }
 

@@ -14,16 +14,10 @@
 
 namespace {
 
-struct OutputCase {
-    const char *name;
+struct OutputCase : NamedCase {
     QString output;
     bool workbook;
 };
-
-void PrintTo(const OutputCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TemplateOutputTest : public SqlToolTest, public testing::WithParamInterface<OutputCase> { };
 
@@ -76,21 +70,12 @@ TEST_P(TemplateWorkbookTest, ReadsBackAsTheDefaults)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TemplateWorkbookTest, testing::ValuesIn(composer::recordPages()),
-    [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return composer::toQString(info.param->name).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Pages, TemplateWorkbookTest, testing::ValuesIn(composer::recordPages()), CaseName{});
 
-struct RefusalCase {
-    const char *name;
+struct RefusalCase : NamedCase {
     QStringList arguments;
     QString message; // the one line on standard error, up to the system's reason
 };
-
-void PrintTo(const RefusalCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TemplateRefusalTest : public SqlToolTest, public testing::WithParamInterface<RefusalCase> { };
 

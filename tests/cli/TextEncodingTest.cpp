@@ -3,24 +3,19 @@
 // Portuguese Windows, and Excel's "sep=" line. Each cell reaches the
 // statement as the spreadsheet showed it.
 
+#include "CaseName.h"
 #include "SqlToolTest.h"
 
 #include <QStringEncoder>
 
 namespace {
 
-struct EncodedCase {
-    const char *name;
+struct EncodedCase : NamedCase {
     QStringList options;
     QByteArray bytes;
     std::vector<TextOverrides> rows;
     bool assumesWindows1252 = false;
 };
-
-void PrintTo(const EncodedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 TextOverrides weapon(const QString &id, const QString &name)
 {
@@ -100,8 +95,7 @@ const EncodedCase kEncodings[] = {
         {weapon(u"9001"_qs, u"a; b"_qs)}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, TextEncodingTest, testing::ValuesIn(kEncodings),
-    [](const testing::TestParamInfo<EncodedCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, TextEncodingTest, testing::ValuesIn(kEncodings), CaseName{});
 
 TEST_F(SqlToolTest, StandardInputInWindows1252IsReadAsAFileIs)
 {

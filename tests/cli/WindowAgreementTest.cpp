@@ -3,19 +3,13 @@
 // real window's "Add" writes for the same typed texts, whether it is a CSV
 // file or, saved by LibreOffice, an .xlsx or .ods workbook.
 
+#include "CaseName.h"
+#include "DrivenWindow.h"
 #include "LibreOffice.h"
-#include "PageTabs.h"
 #include "SqlToolTest.h"
-#include "Unit1.h"
 #include "WorkedExamples.h"
 
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
-#include <QTextEdit>
 
 namespace {
 
@@ -23,52 +17,6 @@ QString csvField(QString text)
 {
     return u'"' + text.replace(u'"', u"\"\""_qs) + u'"';
 }
-
-// The window as a user meets it, driven through its controls' declared names.
-class Window {
-public:
-    Window()
-    {
-        m_main.show();
-        m_main.activateWindow();
-    }
-
-    bool ready() { return QTest::qWaitForWindowActive(&m_main); }
-
-    QWidget *control(const QString &name)
-    {
-        // The pages behind the first are built once the event loop runs.
-        QWidget *widget = nullptr;
-        if (!QTest::qWaitFor([&] { return (widget = m_main.findChild<QWidget *>(name)) != nullptr; }))
-            throw std::invalid_argument("the window has no control named " + name.toStdString());
-        return widget;
-    }
-
-    void showPage(const QString &page) { ::showPage(m_main, page); }
-
-    // Clicks into the input, selects all of its text and types over it.
-    void typeInto(const QString &input, const QString &text)
-    {
-        QWidget *widget = control(input);
-        auto *combo = qobject_cast<QComboBox *>(widget);
-        QWidget *editPart = combo ? combo->lineEdit() : widget;
-        QTest::mouseClick(editPart, Qt::LeftButton, {}, editPart->rect().center());
-        QTest::keyClick(editPart, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editPart, Qt::Key_Delete);
-        QTest::keyClicks(editPart, text);
-    }
-
-    void click(const QString &button)
-    {
-        QWidget *widget = control(button);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    QString paneText(const QString &pane) { return static_cast<QTextEdit *>(control(pane))->toPlainText(); }
-
-private:
-    TMain m_main;
-};
 
 // The example's typed texts as a CSV file named after its page.
 QByteArray exampleCsv(const WorkedExample &example)
@@ -117,7 +65,7 @@ TEST_P(WindowAgreementTest, OneRecordFileComposesWhatAddWrites)
     const WorkedExample &example = GetParam();
     const composer::RecordPage &page = pageNamed(example.page);
 
-    Window window;
+    DrivenWindow window;
     ASSERT_TRUE(window.ready());
     window.showPage(toQString(page.name));
     for (const auto &[input, text] : example.typed)
@@ -140,7 +88,6 @@ TEST_P(WindowAgreementTest, OneRecordFileComposesWhatAddWrites)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, WindowAgreementTest, testing::ValuesIn(kWorkedExamples),
-    [](const testing::TestParamInfo<WorkedExample> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, WindowAgreementTest, testing::ValuesIn(kWorkedExamples), CaseName{});
 
 } // namespace

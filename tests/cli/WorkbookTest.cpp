@@ -3,23 +3,18 @@
 // tells, cells turned into the texts a user typed, and problems named by
 // their cells.
 
+#include "CaseName.h"
 #include "SqlToolTest.h"
 
 #include <QFile>
 
 namespace {
 
-struct WorkbookCase {
-    const char *name;
+struct WorkbookCase : NamedCase {
     QStringList arguments; // the fixture's name among them
     QString page;
     std::vector<TextOverrides> rows;
 };
-
-void PrintTo(const WorkbookCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class WorkbookTest : public SqlToolTest {
 protected:
@@ -66,8 +61,7 @@ const WorkbookCase kSheets[] = {
         {kWeapons[0], kWeapons[1], {{u"WID"_qs, u"9003"_qs}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Workbooks, WorkbookSheetTest, testing::ValuesIn(kSheets),
-    [](const testing::TestParamInfo<WorkbookCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Workbooks, WorkbookSheetTest, testing::ValuesIn(kSheets), CaseName{});
 
 TEST_F(WorkbookTest, EveryProblemIsNamedByItsCellAndNothingIsWritten)
 {

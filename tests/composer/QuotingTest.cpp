@@ -6,16 +6,10 @@
 
 namespace {
 
-struct QuotingCase {
-    const char *name;
+struct QuotingCase : NamedCase {
     QString text;
     QString quoted;
 };
-
-void PrintTo(const QuotingCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class QuotingTest : public testing::TestWithParam<QuotingCase> { };
 
@@ -24,7 +18,6 @@ TEST_P(QuotingTest, QuotesTheTextExactly)
     const QuotingCase &c = GetParam();
     const QString quoted = composer::QuoteValue(c.text);
     EXPECT_EQ(quoted, c.quoted);
-    EXPECT_EQ(quoted.size(), c.quoted.size());
     EXPECT_EQ(composer::quotedLength(c.text), c.quoted.size());
 }
 

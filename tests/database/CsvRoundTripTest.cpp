@@ -2,6 +2,7 @@
 // server: the rows read back hold every cell of the file exactly, and no
 // text changed what a statement does.
 
+#include "CaseName.h"
 #include "Connection.h"
 #include "PageTexts.h"
 #include "ProgramRun.h"
@@ -122,9 +123,6 @@ TEST_P(CsvRoundTripTest, RowsHoldTheFileCellsExactly)
     EXPECT_EQ(m_db->query(u"SHOW TABLES"_qs).values.size(), composer::recordPages().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CsvRoundTripTest, testing::ValuesIn(composer::recordPages()),
-    [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return toQString(info.param->name).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Pages, CsvRoundTripTest, testing::ValuesIn(composer::recordPages()), CaseName{});
 
 } // namespace

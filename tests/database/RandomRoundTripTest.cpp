@@ -4,6 +4,7 @@
 // injection shapes and texts at each input's typing limit. The draw comes
 // from a seed that is printed, and VARNHOLT_ROUNDTRIP_SEED replays it.
 
+#include "CaseName.h"
 #include "Connection.h"
 #include "PageTexts.h"
 #include "Statement.h"
@@ -212,9 +213,6 @@ TEST_P(RandomRoundTripTest, EveryDrawnTextReadsBackExactly)
     expectTablesIntact(page, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RandomRoundTripTest, testing::ValuesIn(composer::recordPages()),
-    [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return toQString(info.param->name).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Pages, RandomRoundTripTest, testing::ValuesIn(composer::recordPages()), CaseName{});
 
 } // namespace

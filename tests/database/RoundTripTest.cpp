@@ -88,16 +88,10 @@ const PageIds kPages[] = {
     {"ArmorSets", "ArmorSetID"},
 };
 
-struct RoundTripCase {
-    std::string name;
+struct RoundTripCase : NamedCase {
     QString page;
     TextOverrides typed;
 };
-
-void PrintTo(const RoundTripCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // The last input-filled value of `page` that takes any text; empty if none.
 QString lastFreeTextValue(const composer::RecordPage &page)

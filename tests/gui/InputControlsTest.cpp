@@ -5,6 +5,7 @@
 #include "CaseName.h"
 #include "InputText.h"
 #include "MainWindowTest.h"
+#include "PageTexts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,21 +17,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 namespace {
 
-struct TypingCase {
-    const char *name;
+struct TypingCase : NamedCase {
     QString page;
     QString input;
     QString typed;
     QString shown;
 };
-
-void PrintTo(const TypingCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TypingTest : public MainWindowTest, public testing::WithParamInterface<TypingCase> { };
 
@@ -44,16 +40,36 @@ TEST_P(TypingTest, KeepsWhatTheRulesAllow)
 
 const TypingCase kTypingCases[] = {
     {"DigitsOnlyRefusesLettersAndMinus", u"Armor"_qs, u"ArmorID"_qs, u"9a-0.0 1"_qs, u"9001"_qs},
-    {"SixthDigitOfAnIdIsRefused", u"EtcItem"_qs, u"ItemID"_qs, u"123456"_qs, u"12345"_qs},
-    {"TwoDigitLimit", u"Weapon"_qs, u"WCrit"_qs, u"987"_qs, u"98"_qs},
-    {"SixDigitLimit", u"Weapon"_qs, u"WHitMod"_qs, u"12345678"_qs, u"123456"_qs},
-    {"ThreeDigitSkillLevel", u"ArmorSets"_qs, u"ArmorSetSkillLvl"_qs, u"0071"_qs, u"007"_qs},
-    {"NameStopsAtEightyCharacters", u"Armor"_qs, u"ArmorName"_qs, QString(85, u'n'), QString(80, u'n')},
     {"NameTakesAnyCharacter", u"Weapon"_qs, u"WN"_qs, u"\"`;\\ Preço'"_qs, u"\"`;\\ Preço'"_qs},
-    {"DropDownTextStopsAtItsLimit", u"Armor"_qs, u"ArmorGrade"_qs, u"xyzzy"_qs, u"xyzz"_qs},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest, testing::ValuesIn(kTypingCases), CaseName{});
+
+// A character that the input takes and that begins none of its choices, so
+// that a drop-down completes nothing.
+QChar plainCharacter(const composer::InputDecl &input)
+{
+    for (QChar c : input.digitsOnly ? u"7390"_qs : u"qxzjk"_qs) {
+        if (std::none_of(input.choices.begin(), input.choices.end(),
+                [c](composer::Text choice) { return toQString(choice).startsWith(c, Qt::CaseInsensitive); }))
+            return c;
+    }
+    throw std::invalid_argument("every candidate begins a choice of " + toQString(input.name).toStdString());
+}
+
+// Typing one character more than an input's limit leaves exactly the limit.
+TEST_F(MainWindowTest, TypingStopsAtEachInputsLimit)
+{
+    for (const composer::RecordPage *page : composer::recordPages()) {
+        showPage(toQString(page->name));
+        for (const composer::InputDecl &input : page->inputs) {
+            const QString name = toQString(input.name);
+            const QString typed(input.maxLength + 1, plainCharacter(input));
+            typeInto(name, typed);
+            EXPECT_EQ(inputText(control(name)), typed.left(input.maxLength)) << name.toStdString();
+        }
+    }
+}
 
 // The accented letters a Portuguese keyboard types with a dead key first.
 struct DeadKeyLetter {
@@ -107,17 +123,11 @@ TEST_F(MainWindowTest, DeclaredMinusOneStaysAndDigitsGoAfterIt)
     EXPECT_EQ(duration->text(), u"-15"_qs);
 }
 
-struct DropDownCase {
-    const char *name;
+struct DropDownCase : NamedCase {
     QString page;
     QString input;
     QString typed;
 };
-
-void PrintTo(const DropDownCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DropDownTest : public MainWindowTest, public testing::WithParamInterface<DropDownCase> { };
 
@@ -198,19 +208,13 @@ TEST_F(MainWindowTest, PickingAChoiceLongerThanTheLimitPutsItInWhole)
     EXPECT_EQ(bodyPart->currentText(), u"rfinger,lfinger"_qs);
 }
 
-struct PasteCase {
-    const char *name;
+struct PasteCase : NamedCase {
     QString input;
     QString before; // typed first
     int cursor; // where the paste goes in that text
     QString pasted;
     QString shown;
 };
-
-void PrintTo(const PasteCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class PasteTest : public MainWindowTest, public testing::WithParamInterface<PasteCase> { };
 

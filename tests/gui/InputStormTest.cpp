@@ -7,26 +7,25 @@
 // VARNHOLT_STORM_SEED replays a storm; VARNHOLT_STORM_EVENTS sets its length
 // (scripts/storm.sh runs long ones).
 
+#include "DrivenWindow.h"
+#include "FakeBrowser.h"
 #include "HostileTexts.h"
-#include "PageTabs.h"
+#include "InputRules.h"
+#include "MessageBoxAnswerer.h"
 #include "PageTexts.h"
 #include "RecordPage.h"
 #include "StatementReader.h"
-#include "Unit1.h"
+#include "TRichEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -34,7 +33,6 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -43,51 +41,6 @@ namespace {
 constexpr int kDefaultEvents = 6000;
 // Every this many events one page, in turn, gets an "Add" into a full pane.
 constexpr int kFullPaneEvery = 250;
-// The most characters an output pane holds.
-constexpr qsizetype kPaneCapacity = 64 * 1024;
-
-// Stands in for the desktop while the storm clicks the Info page's links.
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    int opened = 0;
-
-public slots:
-    void open(const QUrl &) { ++opened; }
-};
-
-// Answers every message box the moment it shows, as a user pressing Enter
-// would, and records what it said.
-class MessageBoxAnswerer : public QObject {
-public:
-    MessageBoxAnswerer() { qApp->installEventFilter(this); }
-    ~MessageBoxAnswerer() override { qApp->removeEventFilter(this); }
-
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show) {
-            seen << box->windowTitle() + u": "_qs + box->text();
-            // Queued, so that it runs in the box's own event loop.
-            QMetaObject::invokeMethod(
-                box, [box] { QTest::keyClick(box, Qt::Key_Return); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-bool holdsLineBreak(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
-            || c == QChar(0x2029);
-    });
-}
-
 std::uint64_t environmentNumber(const char *name, std::uint64_t otherwise)
 {
     bool given = false;
@@ -97,9 +50,9 @@ std::uint64_t environmentNumber(const char *name, std::uint64_t otherwise)
 
 class InputStorm {
 public:
-    InputStorm(TMain &window, std::uint64_t seed) : m_window(window), m_random(seed)
+    InputStorm(DrivenWindow &driven, std::uint64_t seed) : m_driven(driven), m_window(driven.window()), m_random(seed)
     {
-        m_pages = window.findChild<QTabWidget *>(u"PageControl1"_qs);
+        m_pages = driven.control<QTabWidget>(u"PageControl1"_qs);
         m_visits.resize(std::size_t(m_pages->count()));
         QObject::connect(m_pages, &QTabWidget::currentChanged, [this](int page) { ++m_visits[std::size_t(page)]; });
         for (const HostileText &hostile : kHostileTexts)
@@ -285,13 +238,9 @@ private:
             QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
     }
 
-    void showPage(int index)
-    {
-        QTabBar *tabs = m_pages->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    }
+    void showPage(int index) { m_driven.showPage(m_pages->widget(index)->objectName()); }
 
-    void showPage(const composer::RecordPage &page) { ::showPage(m_window, toQString(page.name)); }
+    void showPage(const composer::RecordPage &page) { m_driven.showPage(toQString(page.name)); }
 
     void switchPage()
     {
@@ -302,7 +251,7 @@ private:
                 keyTarget(), Qt::Key_Tab, Qt::ControlModifier | (chance(50) ? Qt::ShiftModifier : Qt::NoModifier));
     }
 
-    QWidget *control(composer::Text name) const { return m_window.findChild<QWidget *>(toQString(name)); }
+    QWidget *control(composer::Text name) const { return m_driven.control(toQString(name)); }
 
     void addOrClear()
     {
@@ -311,8 +260,7 @@ private:
         const composer::RecordPage &page
             = *composer::recordPages()[std::size_t(below(int(composer::recordPages().size())))];
         showPage(page);
-        QWidget *button = control(chance(80) ? page.add.name : page.clear.name);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        m_driven.click(toQString(chance(80) ? page.add.name : page.clear.name));
     }
 
     // Fills the page's pane almost to its capacity with a paste at its end,
@@ -325,7 +273,7 @@ private:
         auto *pane = static_cast<QTextEdit *>(control(page->pane.name));
         QTest::mouseClick(pane, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
-        const qsizetype room = kPaneCapacity - pane->toPlainText().size();
+        const qsizetype room = TRichEdit::kCapacity - pane->toPlainText().size();
         if (room > 60) {
             QString filler = u"\n"_qs;
             while (filler.size() < room - 50)
@@ -335,13 +283,13 @@ private:
         }
 
         const QString before = pane->toPlainText();
-        const qsizetype boxesBefore = m_boxes.seen.size();
-        QWidget *add = control(page->add.name);
-        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        const std::size_t boxesBefore = m_boxes.shown().size();
+        m_driven.click(toQString(page->add.name));
         ++m_fullPaneAdds;
-        m_fullPaneBoxes += int(m_boxes.seen.size() - boxesBefore == 1 && pane->toPlainText() == before);
+        m_fullPaneBoxes += int(m_boxes.shown().size() - boxesBefore == 1 && pane->toPlainText() == before);
     }
 
+    DrivenWindow &m_driven;
     TMain &m_window;
     QTabWidget *m_pages;
     std::mt19937_64 m_random;
@@ -351,19 +299,6 @@ private:
     int m_fullPaneBoxes = 0;
     MessageBoxAnswerer m_boxes;
 };
-
-// Types `text` over the whole text of `input`, key by key.
-void typeOver(QWidget *input, const QString &text)
-{
-    auto *combo = qobject_cast<QComboBox *>(input);
-    QWidget *editPart = combo ? combo->lineEdit() : input;
-    QTest::mouseClick(editPart, Qt::LeftButton, {}, editPart->rect().center());
-    QTest::keyClick(editPart, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editPart, Qt::Key_Delete);
-    QTest::keyClicks(editPart, text);
-    // Drops whatever completion a drop-down offered beyond the typed text.
-    QTest::keyClick(editPart, Qt::Key_Delete);
-}
 
 // A text for `input` that its typing rules let through whole.
 QString knownText(const composer::InputDecl &input)
@@ -379,23 +314,20 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
     std::cout << "input storm: VARNHOLT_STORM_SEED=" << seed << " VARNHOLT_STORM_EVENTS=" << events << std::endl;
     RecordProperty("seed", std::to_string(seed));
 
-    Browser browser;
-    QDesktopServices::setUrlHandler(u"http"_qs, &browser, "open");
-    QDesktopServices::setUrlHandler(u"https"_qs, &browser, "open");
-    auto window = std::make_unique<TMain>();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    FakeBrowser browser;
+    DrivenWindow driven;
+    TMain &window = driven.window();
+    ASSERT_TRUE(driven.ready());
 
     QElapsedTimer clock;
     clock.start();
-    InputStorm storm(*window, seed);
+    InputStorm storm(driven, seed);
     storm.run(events);
     std::cout << "input storm: " << events << " events in " << clock.elapsed() << " ms; page visits";
     for (std::size_t i = 0; i < storm.visits().size(); ++i)
         std::cout << ' ' << storm.pageCaption(i) << ' ' << storm.visits()[i];
-    std::cout << "; " << storm.boxes().seen.size() << " message boxes; " << browser.opened << " links opened"
-              << std::endl;
+    std::cout << "; " << storm.boxes().shown().size() << " message boxes; " << browser.opened().size()
+              << " links opened" << std::endl;
 
     // The storm reached every page, and came back to each many times.
     for (std::size_t i = 0; i < storm.visits().size(); ++i)
@@ -403,19 +335,21 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
 
     // Alive, and every "Add" into a full pane showed the error and left the
     // pane as it was.
-    ASSERT_TRUE(window->isVisible());
+    ASSERT_TRUE(window.isVisible());
     EXPECT_GT(storm.fullPaneAdds(), 0);
     EXPECT_EQ(storm.fullPaneBoxes(), storm.fullPaneAdds());
-    for (const QString &seen : storm.boxes().seen)
-        EXPECT_EQ(seen, u"Varnholt: RichEdit line insertion error."_qs);
+    for (const ShownMessage &shown : storm.boxes().shown())
+        EXPECT_EQ(shown.title + u": "_qs + shown.text, u"Varnholt: RichEdit line insertion error."_qs);
 
-    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
-        EXPECT_FALSE(holdsLineBreak(edit->text())) << edit->parentWidget()->objectName().toStdString();
+    for (const QLineEdit *edit : window.findChildren<QLineEdit *>()) {
+        const QString text = edit->text();
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), composer::isLineBreak))
+            << edit->parentWidget()->objectName().toStdString();
+    }
 
     for (const composer::RecordPage *page : composer::recordPages()) {
-        const auto *pane = window->findChild<QTextEdit *>(toQString(page->pane.name));
-        const QString text = pane->toPlainText();
-        EXPECT_LE(text.size(), kPaneCapacity) << toQString(page->pane.name).toStdString();
+        const QString text = driven.paneText(toQString(page->pane.name));
+        EXPECT_LE(text.size(), TRichEdit::kCapacity) << toQString(page->pane.name).toStdString();
         for (const QString &line : text.split(u'\n')) {
             if (!line.startsWith(u"INSERT INTO"))
                 continue;
@@ -431,31 +365,24 @@ TEST(InputStormTest, WindowStaysWholeAndComposesExactly)
         QTest::keyClick(popup, Qt::Key_Escape);
     // The storm's last event may have closed a message box; the user types
     // once the desktop has given the window back its activation.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window.activateWindow();
+    ASSERT_TRUE(driven.ready());
     for (const composer::RecordPage *each : composer::recordPages()) {
         const composer::RecordPage &page = *each;
-        showPage(*window, toQString(page.name));
-        auto *clear = window->findChild<QWidget *>(toQString(page.clear.name));
-        QTest::mouseClick(clear, Qt::LeftButton, {}, clear->rect().center());
+        driven.showPage(toQString(page.name));
+        driven.click(toQString(page.clear.name));
 
         std::vector<QString> texts;
         for (const composer::InputDecl &input : page.inputs) {
             texts.push_back(knownText(input));
-            typeOver(window->findChild<QWidget *>(toQString(input.name)), texts.back());
+            driven.typeInto(toQString(input.name), texts.back());
+            // Drops whatever completion a drop-down offered beyond the typed text.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         }
-        auto *add = window->findChild<QWidget *>(toQString(page.add.name));
-        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
-        EXPECT_EQ(window->findChild<QTextEdit *>(toQString(page.pane.name))->toPlainText(),
-            composer::ComposeStatement(page.statement, texts) + u'\n')
+        driven.click(toQString(page.add.name));
+        EXPECT_EQ(driven.paneText(toQString(page.pane.name)), composer::ComposeStatement(page.statement, texts) + u'\n')
             << toQString(page.name).toStdString();
     }
-
-    window.reset();
-    QDesktopServices::unsetUrlHandler(u"https"_qs);
-    QDesktopServices::unsetUrlHandler(u"http"_qs);
 }
 
 } // namespace
-
-#include "InputStormTest.moc"

@@ -2,6 +2,7 @@
 // selected, the keys a pane takes, and what happens when a pane is full.
 
 #include "MainWindowTest.h"
+#include "MessageBoxAnswerer.h"
 #include "TRichEdit.h"
 
 #include <QApplication>

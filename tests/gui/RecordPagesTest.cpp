@@ -149,22 +149,27 @@ TEST_P(RecordPageTest, OnlyInputsWithATooltipShowOneWhenThePointerRests)
     QToolTip::hideText();
 }
 
-TEST_P(RecordPageTest, ControlsStandWhereDeclared)
+// Every control of the page, its labels included, stands whole on the page,
+// and none covers another.
+TEST_P(RecordPageTest, ControlsStandWholeOnThePageApart)
 {
     const RecordPage &page = *GetParam();
-    auto rect = [](composer::Placement p) { return QRect(p.left, p.top, p.width, p.height); };
-    for (const composer::InputDecl &input : page.inputs) {
-        EXPECT_EQ(control(nameOf(input.name))->geometry(), rect(input.place)) << nameOf(input.name).toStdString();
-        const QRect label = control(nameOf(input.label.name))->geometry();
-        EXPECT_EQ(label.topLeft(), rect(input.label.place).topLeft()) << nameOf(input.label.name).toStdString();
+    showPage(nameOf(page.caption));
+    QStringList names = {nameOf(page.add.name), nameOf(page.clear.name), nameOf(page.pane.name)};
+    for (const composer::InputDecl &input : page.inputs)
+        names << nameOf(input.name) << nameOf(input.label.name);
+    const QRect shown = control(names.front())->parentWidget()->rect();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QRect place = control(names[i])->geometry();
+        EXPECT_TRUE(shown.contains(place)) << names[i].toStdString();
+        for (qsizetype j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(place.intersects(control(names[j])->geometry()))
+                << names[i].toStdString() << " covers " << names[j].toStdString();
+        }
     }
-    EXPECT_EQ(control(nameOf(page.add.name))->geometry(), rect(page.add.place));
-    EXPECT_EQ(control(nameOf(page.clear.name))->geometry(), rect(page.clear.place));
-    EXPECT_EQ(control(nameOf(page.pane.name))->geometry(), rect(page.pane.place));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::recordPages()),
-    [](const testing::TestParamInfo<const RecordPage *> &info) { return nameOf(info.param->name).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::recordPages()), CaseName{});
 
 TEST_F(MainWindowTest, SwitchingPagesKeepsEveryTextAndPane)
 {

@@ -51,21 +51,21 @@ RECT visibleFrame(HWND window)
 
 TEST_F(MainWindowTest, WindowsFrameIsSingleAndFixed)
 {
-    const auto window = reinterpret_cast<HWND>(main->winId());
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const auto handle = reinterpret_cast<HWND>(window().winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
     for (const StyleBit &bit : kFrameBits)
         EXPECT_EQ((style & bit.bits) == bit.bits, bit.wanted) << bit.name << " in style 0x" << std::hex << style;
 
     RECT client;
-    ASSERT_TRUE(GetClientRect(window, &client));
+    ASSERT_TRUE(GetClientRect(handle, &client));
     EXPECT_EQ(client.right - client.left, 838);
     EXPECT_EQ(client.bottom - client.top, 578);
 
     // The whole window, frame included, in the middle of the work area.
-    const RECT outer = visibleFrame(window);
+    const RECT outer = visibleFrame(handle);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor));
     const RECT work = monitor.rcWork;
     // Twice the distance between the centres: at most 1 pixel each way.
     EXPECT_LE(std::abs((outer.left + outer.right) - (work.left + work.right)), 2)

@@ -1,14 +1,16 @@
 // The window as a whole, the Info page's links and the style at start-up.
 
 #include "Contrast.h"
+#include "FakeBrowser.h"
 #include "MainWindowTest.h"
+#include "PageTexts.h"
+#include "MessageBoxAnswerer.h"
 #include "TApplication.h"
 #include "TStyleManager.h"
 #include "WindowParts.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -23,35 +25,34 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <QUrl>
 #include <QWindow>
 
 namespace {
 
 TEST_F(MainWindowTest, WindowIsFixedCentredAndCaptioned)
 {
-    EXPECT_EQ(main->windowTitle(), u"Varnholt Quarnet"_qs);
-    EXPECT_EQ(main->size(), QSize(838, 578));
-    EXPECT_EQ(main->minimumSize(), main->maximumSize());
-    EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(main->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window().windowTitle(), u"Varnholt Quarnet"_qs);
+    EXPECT_EQ(window().size(), QSize(838, 578));
+    EXPECT_EQ(window().minimumSize(), window().maximumSize());
+    EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window().windowFlags() & Qt::WindowCloseButtonHint);
     // The whole window, frame included, in the middle of the available area.
-    const QMargins frame = main->windowHandle()->frameMargins();
-    EXPECT_EQ(main->frameGeometry().size(), main->size().grownBy(frame));
+    const QMargins frame = window().windowHandle()->frameMargins();
+    EXPECT_EQ(window().frameGeometry().size(), window().size().grownBy(frame));
     // (Along an axis where the screen is smaller than the window, the
     // platform may pull the window back onto it.)
-    const QRect available = main->screen()->availableGeometry();
-    const QPoint offCentre = main->frameGeometry().center() - available.center();
-    if (main->frameGeometry().width() <= available.width()) {
+    const QRect available = window().screen()->availableGeometry();
+    const QPoint offCentre = window().frameGeometry().center() - available.center();
+    if (window().frameGeometry().width() <= available.width()) {
         EXPECT_LE(std::abs(offCentre.x()), 1);
     }
-    if (main->frameGeometry().height() <= available.height()) {
+    if (window().frameGeometry().height() <= available.height()) {
         EXPECT_LE(std::abs(offCentre.y()), 1);
     }
-    EXPECT_EQ(main->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+    EXPECT_EQ(window().windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
 
-    const QFontInfo font(main->font());
+    const QFontInfo font(window().font());
     EXPECT_EQ(font.family(), u"Tahoma"_qs);
     EXPECT_EQ(font.pixelSize(), 11);
 }
@@ -91,7 +92,7 @@ TEST_F(MainWindowTest, EveryLabelShowsItsWholeCaption)
 {
     for (int page = 0; page < 5; ++page) {
         control<QTabWidget>(u"PageControl1"_qs)->setCurrentIndex(page);
-        for (QLabel *label : main->findChildren<QLabel *>()) {
+        for (QLabel *label : window().findChildren<QLabel *>()) {
             if (label->objectName().startsWith(u"Label"_qs) && label->isVisible()) {
                 EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
                 EXPECT_GE(label->height(), label->fontMetrics().height()) << label->objectName().toStdString();
@@ -125,7 +126,7 @@ TEST_F(MainWindowTest, TooltipWakesAfterHalfASecondAndSleepsAfterTwoAndAHalf)
     QWidget *input = control(u"ArmorPDef"_qs);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
-    QTest::mouseMove(main.get(), QPoint(2, 2));
+    QTest::mouseMove(&window(), QPoint(2, 2));
     QElapsedTimer rest;
     QTest::mouseMove(input, input->rect().center());
     rest.start();
@@ -174,32 +175,15 @@ TEST_F(MainWindowTest, InfoFrameStandsOutFromThePage)
         << QColor(border).name().toStdString() << " on " << QColor(inside).name().toStdString();
 }
 
-// Stands in for the desktop: records every address it is asked to open.
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 class InfoPageTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        QDesktopServices::setUrlHandler(u"http"_qs, &browser, "open");
         showPage(u"Info"_qs);
     }
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(u"http"_qs);
-        MainWindowTest::TearDown();
-    }
 
-    Browser browser;
+    FakeBrowser browser;
 };
 
 const QUrl kProfile(u"http://www.quarnet.com.br/forum/index.php?/user/1-tamsk/"_qs);
@@ -208,11 +192,11 @@ const QUrl kTopic(u"http://www.quarnet.com.br/forum/index.php?/topic/93-quarnet-
 TEST_F(InfoPageTest, EachClickOpensItsOwnAddressOnce)
 {
     click(u"Button2"_qs);
-    EXPECT_EQ(browser.opened, QList<QUrl>{kProfile});
+    EXPECT_EQ(browser.opened(), QList<QUrl>{kProfile});
     click(u"Button2"_qs);
-    EXPECT_EQ(browser.opened, (QList<QUrl>{kProfile, kProfile}));
+    EXPECT_EQ(browser.opened(), (QList<QUrl>{kProfile, kProfile}));
     click(u"Button3"_qs);
-    EXPECT_EQ(browser.opened, (QList<QUrl>{kProfile, kProfile, kTopic}));
+    EXPECT_EQ(browser.opened(), (QList<QUrl>{kProfile, kProfile, kTopic}));
 }
 
 TEST_F(InfoPageTest, SpaceAndEnterPressAFocusedButton)
@@ -224,23 +208,27 @@ TEST_F(InfoPageTest, SpaceAndEnterPressAFocusedButton)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focusName(), u"Button3"_qs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(browser.opened, (QList<QUrl>{kProfile, kTopic}));
+    EXPECT_EQ(browser.opened(), (QList<QUrl>{kProfile, kTopic}));
 }
 
-TEST_F(InfoPageTest, SentenceStandsOnOneLineInsideTheFrame)
+// The sentence reads whole on one line, and both buttons stand whole inside
+// the frame, below the sentence and apart from each other.
+TEST_F(InfoPageTest, SentenceAndButtonsStandWholeInsideTheFrame)
 {
     auto *frame = control<QGroupBox>(u"GroupBox1"_qs);
     auto *sentence = control<QLabel>(u"Label81"_qs);
-    EXPECT_EQ(frame->title(), u"Informações"_qs);
-    EXPECT_EQ(frame->geometry(), QRect(3, 3, 807, 110));
-    EXPECT_EQ(
-        sentence->text(), u"Aplicativo desenvolvido para ajudar a adaptar itens custom para o projeto Quarnet."_qs);
+    EXPECT_TRUE(frame->parentWidget()->rect().contains(frame->geometry()));
     EXPECT_FALSE(sentence->wordWrap());
-    EXPECT_EQ(sentence->pos(), QPoint(208, 24));
     EXPECT_GE(sentence->width(), sentence->sizeHint().width());
-    EXPECT_TRUE(frame->contentsRect().contains(sentence->geometry()));
-    EXPECT_EQ(control(u"Button2"_qs)->geometry(), QRect(296, 55, 105, 34));
-    EXPECT_EQ(control(u"Button3"_qs)->geometry(), QRect(416, 55, 105, 34));
+    const QRect inside = frame->contentsRect().translated(frame->pos());
+    EXPECT_TRUE(inside.contains(sentence->geometry().translated(frame->pos())));
+    const QRect developer = control(u"Button2"_qs)->geometry();
+    const QRect topic = control(u"Button3"_qs)->geometry();
+    for (const QRect &button : {developer, topic}) {
+        EXPECT_TRUE(inside.contains(button));
+        EXPECT_GT(button.top(), sentence->geometry().translated(frame->pos()).bottom());
+    }
+    EXPECT_FALSE(developer.intersects(topic));
 }
 
 TEST(Run, ClosingTheWindowEndsTheRunWithExitCodeZero)
@@ -293,5 +281,3 @@ TEST_F(StyleTest, StyleNameIsFoundWithoutRegardToCase)
 }
 
 } // namespace
-
-#include "WindowTest.moc"

@@ -1,23 +1,18 @@
 #pragma once
 
+#include "CaseName.h"
 #include "PageTexts.h"
 
 #include <QString>
 
 // One statement that a record page's "Add" writes: what the user typed over
 // the declared defaults, and the line that results.
-struct WorkedExample {
-    const char *name;
+struct WorkedExample : NamedCase {
     QString page;
     TextOverrides typed;
     QString statement;
     qsizetype statedLength = 0; // where the example's length is given independently
 };
-
-inline void PrintTo(const WorkedExample &example, std::ostream *os)
-{
-    *os << example.name;
-}
 
 // The four pages' reference statements, each with an ID and, where the page
 // has one, a name with an apostrophe typed in.

@@ -1,0 +1,6 @@
+#include "MainWindowTest.h"
+
+void MainWindowTest::SetUp()
+{
+    ASSERT_TRUE(ready());
+}
