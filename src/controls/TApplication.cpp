@@ -9,7 +9,7 @@
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(u"Varnholt"_qs);
-    setApplicationVersion(u"1.0.0.9"_qs);
+    setApplicationVersion(QStringLiteral(VARNHOLT_VERSION));
     setOrganizationName(u"Quarnet"_qs);
     // Lets desktops match the window to the installed desktop entry and icon.
     setDesktopFileName(u"varnholt"_qs);

@@ -6,6 +6,8 @@
 #include "RecordPage.h"
 #include "Statement.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QByteArray kChoiceOutsideTheList = "WID,WType\n9001,axe\n";
@@ -89,7 +91,8 @@ TEST_F(CommandLineTest, HelpAndVersion)
 
     const ProgramRun version = run({u"--version"_qs});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "varnholt-sql 1.0.0.9\n");
+    // The window's version: both programs name the project's.
+    EXPECT_EQ(version.out, "varnholt-sql " + QCoreApplication::applicationVersion().toUtf8() + '\n');
 }
 
 class TemplateTest : public SqlToolTest, public testing::WithParamInterface<const composer::RecordPage *> { };

@@ -1,5 +1,6 @@
-// The Windows resources built from resources/Varnholt.rc: the version
-// record, the manifest and MAINICON. The Linux build compiles the script
+// The Windows resources built from the Varnholt.rc that the build writes
+// from resources/Varnholt.rc.in: the version record, the manifest and
+// MAINICON. The Linux build compiles the script
 // with MinGW's windres into a .res file, which holds the records that the
 // program file carries; the Windows build reads them from Varnholt.exe
 // itself.
@@ -29,6 +30,7 @@ constexpr std::uint16_t RT_VERSION = 16;
 constexpr std::uint16_t RT_MANIFEST = 24;
 
 const QString kResources = QStringLiteral(VARNHOLT_RESOURCES_DIR);
+const QString kGeneratedResources = QStringLiteral(VARNHOLT_GENERATED_RESOURCES_DIR);
 
 const std::vector<ResEntry> &compiled()
 {
@@ -67,7 +69,8 @@ FixedInfo fixedInfo(const QByteArray &v)
     return {u32(v, 0), u32(v, 8), u32(v, 12), u32(v, 16), u32(v, 20)};
 }
 
-// "1.0.0.9" as the two 32-bit halves of a binary version number.
+// A dotted version, "1.2.3.4", as the two 32-bit halves of a binary version
+// number.
 std::pair<std::uint32_t, std::uint32_t> versionWords(const QString &dotted)
 {
     const QStringList parts = dotted.split(u'.');
@@ -88,17 +91,11 @@ protected:
     VersionNode root;
 };
 
-TEST_F(VersionRecord, FixedVersionNumbers)
+TEST_F(VersionRecord, FixedPartIsAFixedFileInfo)
 {
     ASSERT_EQ(root.key, u"VS_VERSION_INFO"_qs);
     ASSERT_EQ(root.value.size(), 52) << "VS_FIXEDFILEINFO is 52 bytes";
-    const FixedInfo fixed = fixedInfo(root.value);
-    EXPECT_EQ(fixed.signature, 0xFEEF04BDu);
-
-    EXPECT_EQ(fixed.fileMS, 0x00010000u);
-    EXPECT_EQ(fixed.fileLS, 0x00000009u);
-    EXPECT_EQ(fixed.productMS, 0x00010000u);
-    EXPECT_EQ(fixed.productLS, 0x00000000u);
+    EXPECT_EQ(fixedInfo(root.value).signature, 0xFEEF04BDu);
 }
 
 TEST_F(VersionRecord, OneStringTableInBrazilianPortugueseCodePage1252)
@@ -121,8 +118,6 @@ TEST_F(VersionRecord, Strings)
         const char16_t *value;
     } expected[] = {
         {u"FileDescription", u"Aplicativo desenvolvido para ajudar a adaptar itens custom para o projeto Quarnet."},
-        {u"FileVersion", u"1.0.0.9"},
-        {u"ProductVersion", u"1.0.0.0"},
         {u"ProductName", u"Quarnet Varnholt"},
         {u"InternalName", u"Quarnet Varnholt"},
         {u"OriginalFilename", u"Quarnet Varnholt"},
@@ -137,20 +132,26 @@ TEST_F(VersionRecord, Strings)
     }
 }
 
-// The version that CMake's project() declares is the one Windows shows.
-TEST_F(VersionRecord, FileVersionIsTheProjectVersion)
+// The versions that CMakeLists.txt states are the ones Windows shows, both
+// as numbers and as text: the file's, project()'s, and the product's.
+TEST_F(VersionRecord, VersionsAreTheProjectVersions)
 {
-    const QString project = QStringLiteral(VARNHOLT_PROJECT_VERSION);
+    const QString file = QStringLiteral(VARNHOLT_PROJECT_VERSION);
+    const QString product = QStringLiteral(VARNHOLT_PRODUCT_VERSION);
     const FixedInfo fixed = fixedInfo(root.value);
-    const auto words = versionWords(project);
-    EXPECT_EQ(fixed.fileMS, words.first);
-    EXPECT_EQ(fixed.fileLS, words.second);
+    EXPECT_EQ(std::pair(fixed.fileMS, fixed.fileLS), versionWords(file));
+    EXPECT_EQ(std::pair(fixed.productMS, fixed.productLS), versionWords(product));
+
     const VersionNode *strings = root.child(u"StringFileInfo"_qs);
     ASSERT_NE(strings, nullptr);
     ASSERT_FALSE(strings->children.empty());
-    const VersionNode *fileVersion = strings->children.front().child(u"FileVersion"_qs);
+    const VersionNode &table = strings->children.front();
+    const VersionNode *fileVersion = table.child(u"FileVersion"_qs);
+    const VersionNode *productVersion = table.child(u"ProductVersion"_qs);
     ASSERT_NE(fileVersion, nullptr);
-    EXPECT_EQ(fileVersion->text(), project);
+    ASSERT_NE(productVersion, nullptr);
+    EXPECT_EQ(fileVersion->text(), file);
+    EXPECT_EQ(productVersion->text(), product);
 }
 
 TEST_F(VersionRecord, TranslationMatchesTheStringTable)
@@ -189,7 +190,7 @@ TEST(Manifest, IsResourceOneOfTheManifestTypeAndMatchesTheFile)
     const ResEntry *manifest = numbered(RT_MANIFEST, 1);
     ASSERT_NE(manifest, nullptr) << "no RT_MANIFEST resource 1";
     EXPECT_EQ(ofType(RT_MANIFEST).size(), 1u);
-    EXPECT_EQ(manifest->data, readFile(kResources + u"/Varnholt.manifest"_qs));
+    EXPECT_EQ(manifest->data, readFile(kGeneratedResources + u"/Varnholt.manifest"_qs));
 }
 
 TEST(Manifest, Content)
