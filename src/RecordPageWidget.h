@@ -13,9 +13,10 @@ struct RecordPage;
 } // namespace composer
 
 // One record page, built from its declaration: its inputs with their labels,
-// its "Add" and "Limpar Linhas" buttons and its output pane, chained in the
-// declared focus order, which the window chains. The contents are built by build(), so that the window
-// can put the page's tab up before paying for its controls.
+// its "Add" and "Limpar Linhas" buttons and its output pane. The controls
+// are made by build(), not by the constructor, so that the window can show
+// its front page before paying for the pages behind it; focusOrder() gives
+// them in the declared focus order, for the window's focus chain.
 class RecordPageWidget : public QWidget {
     Q_OBJECT
 

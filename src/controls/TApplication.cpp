@@ -33,9 +33,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 int TApplication::Run(QWidget &window)
 {
     window.show();
-    exec();
-    // Closing the window is the only way out, and it ends the run normally.
-    return 0;
+    return exec();
 }
 
 void TApplication::ShowException(const QString &message)

@@ -15,8 +15,8 @@ public:
     // control that shows one (Qt has no application-wide setting for it).
     static constexpr int kToolTipDuration = 2500;
 
-    // Shows `window`, runs the event loop until it closes, and returns the
-    // process's exit code.
+    // Shows `window`, runs the event loop until it closes, and returns what
+    // the event loop returned: the process's exit code.
     int Run(QWidget &window);
 
     // Shows `message`, with a full stop added, in a modal message box with

@@ -50,7 +50,7 @@ QString findStyle(const QString &name)
 void showNotFound(const QString &name)
 {
     QMessageBox box(QMessageBox::Critical, u"Error"_qs, u"Style '%1' not found"_qs.arg(name));
-    box.addButton(QObject::tr("&Close"), QMessageBox::RejectRole);
+    box.addButton(u"&Close"_qs, QMessageBox::RejectRole);
     box.exec();
 }
 
