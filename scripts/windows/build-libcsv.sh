@@ -21,8 +21,7 @@ source "$here/common.sh"
 cc=x86_64-w64-mingw32-gcc-posix
 ar=x86_64-w64-mingw32-ar
 
-bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
-command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (package gcc-mingw-w64-x86-64-posix)"
+require_compiler "$cc" gcc-mingw-w64-x86-64-posix
 
 cache_entry "libcsv-${libcsv_package_version%%+*}-mingw-static" libcsv < <(
     echo "$libcsv_package_version"
@@ -33,10 +32,8 @@ if [ ! -f "$prefix/.complete" ]; then
     debian_source source_tree libcsv "$libcsv_package_version"
     [ -f "$source_tree/libcsv.c" ] || fail "no libcsv.c in $source_tree"
 
-    rm -rf "$prefix"
+    start_build
     mkdir -p "$prefix/include" "$prefix/lib" "$prefix/share/doc/libcsv"
-    build="$(mktemp -d)"
-    on_exit "rm -rf '$build'"
     "$cc" -O2 -std=c99 -c "$source_tree/libcsv.c" -I "$source_tree" -o "$build/libcsv.o" \
         || fail "compiling libcsv.c failed"
     "$ar" rcs "$prefix/lib/libcsv.a" "$build/libcsv.o"

@@ -34,9 +34,7 @@ configure_build_install() {
         || fail "installing Qt failed; see $cache/qt-build.log"
 }
 
-bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
-command -v x86_64-w64-mingw32-g++-posix >/dev/null \
-    || fail "the MinGW-w64 compiler x86_64-w64-mingw32-g++-posix is missing (package g++-mingw-w64-x86-64-posix)"
+require_compiler x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 
 cache_entry "qt-$qt_version-mingw-static" qt < <(
     echo "$qt_package_version"

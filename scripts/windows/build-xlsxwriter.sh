@@ -30,8 +30,7 @@ source "$here/common.sh"
 host=x86_64-w64-mingw32
 cc=$host-gcc-posix
 
-bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
-command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (package gcc-mingw-w64-x86-64-posix)"
+require_compiler "$cc" gcc-mingw-w64-x86-64-posix
 [ -f "$zlib_prefix/include/minizip/zip.h" ] && [ -f "$zlib_prefix/lib/libz.a" ] \
     || fail "no MinGW zlib and minizip in $zlib_prefix (scripts/windows/build-zlib.sh builds them)"
 
@@ -46,9 +45,7 @@ if [ ! -f "$prefix/.complete" ]; then
     [ -f "$source_tree/include/xlsxwriter.h" ] && [ -f "$source_tree/src/workbook.c" ] \
         || fail "Debian's libxlsxwriter source did not unpack into $cache/libxlsxwriter-$xlsxwriter_package_version"
 
-    rm -rf "$prefix"
-    build="$(mktemp -d)"
-    on_exit "rm -rf '$build'"
+    start_build
     # The sources and definitions of its own CMake build for a static MinGW
     # library (USE_FILE32API), with USE_SYSTEM_MINIZIP as Debian gives it;
     # its MD5 (for images, which the templates have none of) and its

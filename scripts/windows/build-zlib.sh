@@ -25,8 +25,7 @@ source "$here/common.sh"
 host=x86_64-w64-mingw32
 cc=$host-gcc-posix
 
-bash "$here/../deps.sh" windows >&2 || fail "could not install the cross-build packages with apt-get"
-command -v "$cc" >/dev/null || fail "the MinGW-w64 C compiler $cc is missing (package gcc-mingw-w64-x86-64-posix)"
+require_compiler "$cc" gcc-mingw-w64-x86-64-posix
 
 version=${zlib_package_version#*:}
 cache_entry "zlib-${version%%.dfsg*}-mingw-static" zlib < <(
@@ -39,9 +38,7 @@ if [ ! -f "$prefix/.complete" ]; then
     [ -f "$source_tree/zlib.h" ] && [ -f "$source_tree/contrib/minizip/unzip.c" ] \
         || fail "Debian's zlib source did not unpack into $cache/zlib-$version"
 
-    rm -rf "$prefix"
-    build="$(mktemp -d)"
-    on_exit "rm -rf '$build'"
+    start_build
     # zlib's configure writes its Makefile into the tree, so it runs on a copy.
     cp -r "$source_tree" "$build/zlib"
     (cd "$build/zlib" && CHOST=$host CC=$cc AR=$host-ar RANLIB=$host-ranlib \

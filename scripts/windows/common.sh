@@ -40,3 +40,20 @@ cache_entry() {
 debian_source() {
     directory_from "$1" "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh" "$2=$3" "$cache/$2-${3#*:}"
 }
+
+# require_compiler COMMAND PACKAGE: installs the cross-build packages and
+# stops unless the MinGW-w64 compiler COMMAND is there.
+require_compiler() {
+    bash "$(dirname "${BASH_SOURCE[0]}")/../deps.sh" windows >&2 \
+        || fail "could not install the cross-build packages with apt-get"
+    command -v "$1" >/dev/null || fail "the MinGW-w64 compiler $1 is missing (package $2)"
+}
+
+# start_build: throws away what a build that did not finish left in
+# $prefix, and sets build to a scratch directory removed when the script
+# ends.
+start_build() {
+    rm -rf "$prefix"
+    build="$(mktemp -d)"
+    on_exit "rm -rf '$build'"
+}
