@@ -11,8 +11,7 @@
 
 namespace {
 
-struct KindRow {
-    const char *name;
+struct KindRow : NamedCase {
     const char *file;
     const char *kind; // column A of the sheet "Kinds"
     const char *text; // column B as read, when it has no problem
@@ -121,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CellKinds, testing::ValuesIn(kKinds), CaseNam
 
 // Which number cells are dates is the styles part's to say: a cell's style
 // (s="N", the Nth xf of cellXfs) names a number format, built in or custom.
-struct StyleRow {
-    const char *name;
+struct StyleRow : NamedCase {
     const char *styles; // the styleSheet's children
     const char *style; // the cell's s
     const char *expected; // its text, or "date" for a date problem

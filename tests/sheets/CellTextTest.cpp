@@ -12,8 +12,7 @@
 
 namespace {
 
-struct NumberRow {
-    const char *name;
+struct NumberRow : NamedCase {
     double value;
     const char *text;
 };
@@ -45,8 +44,7 @@ TEST_P(NumberPrinting, ShortestExactForm)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberPrinting, testing::ValuesIn(kNumbers), CaseName{});
 
-struct ParseRow {
-    const char *name;
+struct ParseRow : NamedCase {
     const char *text;
     bool ok;
     double value;
@@ -78,8 +76,7 @@ TEST_P(NumberParsing, AsStored)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberParsing, testing::ValuesIn(kParses), CaseName{});
 
-struct CellNameRow {
-    const char *name;
+struct CellNameRow : NamedCase {
     qint64 row;
     qsizetype column;
     const char *cellName;
@@ -107,8 +104,7 @@ TEST_P(CellNames, AsTheSpreadsheetShowsThem)
 
 INSTANTIATE_TEST_SUITE_P(Names, CellNames, testing::ValuesIn(kCellNames), CaseName{});
 
-struct FormatRow {
-    const char *name;
+struct FormatRow : NamedCase {
     const char *code;
     bool date;
 };

@@ -47,8 +47,7 @@ QByteArray billionLaughs(const QByteArray &rootAndBody)
     return dtd + "]>" + rootAndBody;
 }
 
-struct HostileRow {
-    const char *name;
+struct HostileRow : NamedCase {
     // Writes the file to the path given; false if it could not.
     std::function<bool(const QString &)> make;
     const char *expected; // a part of the error, or of the first cell's problem

@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Layout, testing::Values("openpyxl.xlsx", "lib
     });
 
 // Workbooks written by hand, for what the fixtures' programs do not write.
-struct HandMadeRow {
-    const char *name;
+struct HandMadeRow : NamedCase {
     bool ods;
     const char *xml; // the sheet's rows (.xlsx) or the tables (.ods)
     const char *expected; // rows as "ROW:cell|cell;..."
@@ -153,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Books, HandMade, testing::ValuesIn(kHandMade), CaseName
 
 // An .ods's sheet names are found without reading its rows as XML; what
 // could pass for a sheet's tag and is none must not count.
-struct SheetNamesRow {
-    const char *name;
+struct SheetNamesRow : NamedCase {
     const char *content; // content.xml whole, or the tables when it has no root
     const char *names; // joined by '|'
 };
