@@ -1,6 +1,7 @@
 // What varnholt-sql reads and where it writes: files and standard input in
 // order, the output file, templates, warnings, help and version.
 
+#include "CaseName.h"
 #include "SqlToolTest.h"
 
 #include "RecordPage.h"
@@ -117,9 +118,6 @@ TEST_P(TemplateTest, NamesEveryInputAndReadsBackAsTheDefaultsWithOrWithoutThePag
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TemplateTest, testing::ValuesIn(composer::recordPages()),
-    [](const testing::TestParamInfo<const composer::RecordPage *> &info) {
-        return composer::toQString(info.param->name).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Pages, TemplateTest, testing::ValuesIn(composer::recordPages()), CaseName{});
 
 } // namespace
