@@ -6,8 +6,11 @@ class QKeyEvent;
 // user's input alone: text that the program sets and a picked or completed
 // choice are never held to them.
 struct TypingRules {
-    int maxLength = 0; // the most characters the user may leave; 0 for no limit
-    bool digitsOnly = false; // only the digits 0 to 9 may be typed (a paste is not filtered)
+    // The longest text the user may leave, as composer::inputLength()
+    // counts it; 0 for no limit.
+    int maxLength = 0;
+    // Only composer::isDigit()'s digits may be typed (a paste is not filtered).
+    bool digitsOnly = false;
 
     // True when `event` types characters, as opposed to a shortcut or an
     // editing key such as Backspace, Enter or Tab. Decided as QLineEdit
