@@ -138,9 +138,7 @@ TEST_P(DropDownTest, TypedTextStaysExactlyAsTyped)
     const DropDownCase &c = GetParam();
     showPage(c.page);
     auto *combo = control<QComboBox>(c.input);
-    QStringList choices;
-    for (int i = 0; i < combo->count(); ++i)
-        choices << combo->itemText(i);
+    const QStringList choices = listedChoices(*combo);
 
     typeInto(c.input, c.typed);
     EXPECT_EQ(combo->currentText(), c.typed);
@@ -150,10 +148,7 @@ TEST_P(DropDownTest, TypedTextStaysExactlyAsTyped)
     EXPECT_NE(QApplication::focusWidget(), combo->lineEdit());
     EXPECT_EQ(combo->currentText(), c.typed);
 
-    QStringList after;
-    for (int i = 0; i < combo->count(); ++i)
-        after << combo->itemText(i);
-    EXPECT_EQ(after, choices);
+    EXPECT_EQ(listedChoices(*combo), choices);
 }
 
 const DropDownCase kDropDownCases[] = {
@@ -222,8 +217,7 @@ TEST_P(PasteTest, KeepsOnlyTheFirstLineAndNoFilter)
 {
     const PasteCase &c = GetParam();
     QWidget *input = control(c.input);
-    auto *combo = qobject_cast<QComboBox *>(input);
-    QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(input);
+    QLineEdit *edit = editPart(input);
     typeInto(c.input, c.before);
     edit->setCursorPosition(c.cursor);
     QGuiApplication::clipboard()->setText(c.pasted);

@@ -2,6 +2,7 @@
 // the focus order, and what every input shows and says about itself.
 
 #include "CaseName.h"
+#include "InputText.h"
 #include "MainWindowTest.h"
 #include "WorkedExamples.h"
 
@@ -60,11 +61,8 @@ TEST_P(WorkedExampleTest, AddAppendsTheStatementAndLimparLinhasEmptiesOnlyThisPa
     EXPECT_EQ(paneText(pane), example.statement + u'\n');
     EXPECT_EQ(pageTexts(page, example.typed), [&] {
         std::vector<QString> shown;
-        for (const composer::InputDecl &input : page.inputs) {
-            QWidget *widget = control(nameOf(input.name));
-            auto *combo = qobject_cast<QComboBox *>(widget);
-            shown.push_back(combo ? combo->currentText() : qobject_cast<QLineEdit *>(widget)->text());
-        }
+        for (const composer::InputDecl &input : page.inputs)
+            shown.push_back(inputText(control(nameOf(input.name))));
         return shown;
     }());
 }
@@ -113,17 +111,13 @@ TEST_P(RecordPageTest, InputsShowTheirDefaultsAndAreNamedByTheirLabels)
         const QString name = nameOf(input.name);
         QWidget *widget = control(name);
         auto *combo = qobject_cast<QComboBox *>(widget);
-        const QString shown = combo ? combo->currentText() : qobject_cast<QLineEdit *>(widget)->text();
-        EXPECT_EQ(shown, nameOf(input.defaultText)) << name.toStdString();
+        EXPECT_EQ(inputText(widget), nameOf(input.defaultText)) << name.toStdString();
         EXPECT_EQ(widget->accessibleName(), nameOf(input.label.caption)) << name.toStdString();
         if (combo) {
             QStringList choices;
             for (composer::Text choice : input.choices)
                 choices << nameOf(choice);
-            QStringList listed;
-            for (int i = 0; i < combo->count(); ++i)
-                listed << combo->itemText(i);
-            EXPECT_EQ(listed, choices) << name.toStdString();
+            EXPECT_EQ(listedChoices(*combo), choices) << name.toStdString();
         } else {
             EXPECT_EQ(qobject_cast<QLineEdit *>(widget)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         }

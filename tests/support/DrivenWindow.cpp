@@ -45,9 +45,8 @@ void DrivenWindow::typeInto(const QString &input, const QString &text)
 {
     QWidget *widget = control(input);
     // A drop-down takes the click on its edit part, and the keys itself.
-    auto *combo = qobject_cast<QComboBox *>(widget);
-    QWidget *editPart = combo ? combo->lineEdit() : widget;
-    QTest::mouseClick(editPart, Qt::LeftButton, {}, editPart->rect().center());
+    QLineEdit *edit = editPart(widget);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(widget, Qt::Key_Delete);
     typeText(widget, text);
@@ -77,4 +76,18 @@ void typeText(QWidget *widget, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+QStringList listedChoices(const QComboBox &combo)
+{
+    QStringList choices;
+    for (int i = 0; i < combo.count(); ++i)
+        choices << combo.itemText(i);
+    return choices;
+}
+
+QLineEdit *editPart(QWidget *input)
+{
+    auto *combo = qobject_cast<QComboBox *>(input);
+    return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(input);
 }

@@ -3,6 +3,10 @@
 #include "Unit1.h"
 
 #include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
 
 // The program's real window, shown and active, driven through its controls'
 // declared names with key and mouse events, as a user drives it.
@@ -35,3 +39,10 @@ private:
 
 // Types `text` into `widget` key by key, characters beyond ASCII included.
 void typeText(QWidget *widget, const QString &text);
+
+// Where an input's text is edited: an edit box itself, or a drop-down's edit
+// part.
+QLineEdit *editPart(QWidget *input);
+
+// The choices that the drop-down's list shows, in order.
+QStringList listedChoices(const QComboBox &combo);
