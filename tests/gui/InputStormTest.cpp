@@ -41,6 +41,7 @@ namespace {
 constexpr int kDefaultEvents = 6000;
 // Every this many events one page, in turn, gets an "Add" into a full pane.
 constexpr int kFullPaneEvery = 250;
+
 std::uint64_t environmentNumber(const char *name, std::uint64_t otherwise)
 {
     bool given = false;
