@@ -7,17 +7,13 @@
 //
 // usage: day_session [ADDS]
 
+#include "DrivenWindow.h"
 #include "OffscreenApplication.h"
-#include "PageTabs.h"
 #include "RecordPage.h"
-#include "Unit1.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -43,22 +39,20 @@ long residentKiB()
     return -1;
 }
 
-void click(QWidget *widget)
+void click(DrivenWindow &window, composer::Text button)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    window.click(composer::toQString(button));
     QCoreApplication::processEvents();
 }
 
 // Types an ID and a name into the page's first two inputs, as the
 // administrator does once before pressing "Add" again and again.
-void fillIn(TMain &window, const composer::RecordPage &page)
+void fillIn(DrivenWindow &window, const composer::RecordPage &page)
 {
     for (std::size_t i = 0; i < 2 && i < page.inputs.size(); ++i) {
-        auto *edit = window.findChild<QLineEdit *>(composer::toQString(page.inputs[i].name));
-        if (!edit)
-            continue;
-        click(edit);
-        QTest::keyClicks(edit, i == 0 ? u"9001"_qs : u"Dragon's Armadura"_qs);
+        const QString input = composer::toQString(page.inputs[i].name);
+        if (qobject_cast<QLineEdit *>(window.control(input)))
+            window.typeInto(input, i == 0 ? u"9001"_qs : u"Dragon's Armadura"_qs);
     }
 }
 
@@ -69,16 +63,15 @@ int main(int argc, char **argv)
     OffscreenApplication app(argc, argv);
     const int adds = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
 
-    auto window = std::make_unique<TMain>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    auto window = std::make_unique<DrivenWindow>();
+    if (!window->ready())
         return 1;
     QCoreApplication::processEvents();
 
     const auto pages = composer::recordPages();
     std::vector<int> addsOnPage(pages.size());
     for (const composer::RecordPage *page : pages) {
-        showPage(*window, composer::toQString(page->name));
+        window->showPage(composer::toQString(page->name));
         fillIn(*window, *page);
     }
 
@@ -88,12 +81,12 @@ int main(int argc, char **argv)
     while (done < adds) {
         const std::size_t p = std::size_t(done / kBurst) % pages.size();
         const composer::RecordPage &page = *pages[p];
-        showPage(*window, composer::toQString(page.name));
-        QWidget *add = window->findChild<QWidget *>(composer::toQString(page.add.name));
+        window->showPage(composer::toQString(page.name));
         for (int i = 0; i < kBurst && done < adds; ++i, ++done) {
-            // A Weapon line with the typed name is 271 characters, so its pane
-            // is full after 241 of them: the rest of each 250 meet the error
-            // box, which the administrator closes at once.
+            // A Weapon line with the typed name is 271 characters and its line
+            // break, so its pane is full after 240 of them: the other ten of
+            // each 250 meet the error box, which the administrator closes at
+            // once.
             QMetaObject::invokeMethod(
                 &app,
                 [&messages] {
@@ -103,9 +96,9 @@ int main(int argc, char **argv)
                     }
                 },
                 Qt::QueuedConnection);
-            click(add);
+            click(*window, page.add.name);
             if (++addsOnPage[p] % kClearEvery == 0)
-                click(window->findChild<QWidget *>(composer::toQString(page.clear.name)));
+                click(*window, page.clear.name);
             if (done + 1 == kEarlyMark)
                 early = residentKiB();
             if ((done + 1) % kReportEvery == 0)
