@@ -46,10 +46,11 @@ const TypingCase kTypingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Inputs, TypingTest, testing::ValuesIn(kTypingCases), CaseName{});
 
 // A character that the input takes and that begins none of its choices, so
-// that a drop-down completes nothing.
+// that a drop-down completes nothing; a zero first, which a digits-only
+// input keeps even in front.
 QChar plainCharacter(const composer::InputDecl &input)
 {
-    for (QChar c : input.digitsOnly ? u"7390"_qs : u"qxzjk"_qs) {
+    for (QChar c : input.digitsOnly ? u"0739"_qs : u"qxzjk"_qs) {
         if (std::none_of(input.choices.begin(), input.choices.end(),
                 [c](composer::Text choice) { return toQString(choice).startsWith(c, Qt::CaseInsensitive); }))
             return c;
@@ -57,7 +58,8 @@ QChar plainCharacter(const composer::InputDecl &input)
     throw std::invalid_argument("every candidate begins a choice of " + toQString(input.name).toStdString());
 }
 
-// Typing one character more than an input's limit leaves exactly the limit.
+// Typing one character more than an input's limit leaves exactly the limit,
+// on every input of every page.
 TEST_F(MainWindowTest, TypingStopsAtEachInputsLimit)
 {
     for (const composer::RecordPage *page : composer::recordPages()) {
