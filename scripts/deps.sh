@@ -13,7 +13,7 @@ set -euo pipefail
 # them (which replaces it) does too, and shows the template for its picture.
 libreoffice="libreoffice-calc-nogui|libreoffice-calc"
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libxlsxwriter-dev)
-test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev
+test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev pkgconf
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format clang libclang-rt-14-dev
       xvfb openbox xdotool x11-utils "$libreoffice" python3 python3-openpyxl)
 fuzz=("${build[@]}" clang libclang-rt-14-dev)
