@@ -15,8 +15,7 @@ namespace {
 
 using composer::InputFault;
 
-struct RuleCase {
-    const char *name;
+struct RuleCase : NamedCase {
     QString page;
     QString input;
     QString text;
@@ -26,11 +25,6 @@ struct RuleCase {
 };
 
 constexpr bool kPlain = true;
-
-void PrintTo(const RuleCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class InputRulesTest : public testing::TestWithParam<RuleCase> { };
 

@@ -2,6 +2,7 @@
 // hand-written table invites (a missing slot, a duplicated name, a gap in the
 // focus order) shows up here rather than in a user's database.
 
+#include "CaseName.h"
 #include "InputRules.h"
 #include "PageTexts.h"
 
@@ -65,8 +66,7 @@ TEST_P(RecordPageTest, DefaultsAreChoicesAndEachLabelStandsLeftOfItsInput)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::recordPages()),
-    [](const testing::TestParamInfo<const RecordPage *> &info) { return toQString(info.param->name).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Pages, RecordPageTest, testing::ValuesIn(composer::recordPages()), CaseName{});
 
 TEST(RecordPages, ControlNamesAreUniqueAcrossTheWindow)
 {

@@ -146,8 +146,7 @@ const QString kRightToLeftMark(QChar(0x200F));
 const TypingRules kDigits{5, true};
 const TypingRules kFreeText{5, false};
 
-struct Row {
-    const char *name;
+struct Row : NamedCase {
     TypingRules rules;
     QString before;
     Action act;
@@ -266,32 +265,34 @@ const Row kRows[] = {
         steps({press(Qt::Key_Left), paste(kGrin + kGrin)}), u"abc"_qs + kGrin + kEmoji},
 };
 
-void PrintTo(const Row &row, std::ostream *os)
+// A row run against one kind of input, named after both.
+struct KindRow : Row {
+    Kind kind;
+};
+
+std::vector<KindRow> onBothKinds()
 {
-    *os << row.name;
+    std::vector<KindRow> rows;
+    for (const Row &row : kRows) {
+        for (Kind kind : {Kind::Edit, Kind::DropDown}) {
+            KindRow &kindRow = rows.emplace_back(KindRow{row, kind});
+            kindRow.name += kind == Kind::Edit ? "_Edit" : "_DropDown";
+        }
+    }
+    return rows;
 }
 
-void PrintTo(Kind kind, std::ostream *os)
-{
-    *os << (kind == Kind::Edit ? "edit box" : "drop-down list");
-}
-
-class TypingRulesTest : public testing::TestWithParam<std::tuple<Row, Kind>> { };
+class TypingRulesTest : public testing::TestWithParam<KindRow> { };
 
 TEST_P(TypingRulesTest, HoldsEveryRouteToTheRules)
 {
-    const auto &[row, kind] = GetParam();
-    Input input(kind, row.rules, row.before);
+    const KindRow &row = GetParam();
+    Input input(row.kind, row.rules, row.before);
     row.act(input.widget);
     EXPECT_EQ(input.text(), row.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, TypingRulesTest,
-    testing::Combine(testing::ValuesIn(kRows), testing::Values(Kind::Edit, Kind::DropDown)),
-    [](const testing::TestParamInfo<std::tuple<Row, Kind>> &info) {
-        return std::string(std::get<0>(info.param).name)
-            + (std::get<1>(info.param) == Kind::Edit ? "_Edit" : "_DropDown");
-    });
+INSTANTIATE_TEST_SUITE_P(Routes, TypingRulesTest, testing::ValuesIn(onBothKinds()), CaseName{});
 
 // The program's own texts are never cut: a default longer than the limit,
 // or a picked choice, stands whole, and the user can only shorten it.
