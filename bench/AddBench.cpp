@@ -81,18 +81,15 @@ void add(benchmark::State &state, qsizetype target)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    return runWindowBenchmarks(argc, argv, [] {
+        auto window = std::make_unique<TMain>();
+        window->show();
+        QCoreApplication::processEvents();
+        g_window = window.get();
 
-    OffscreenApplication application(argc, argv);
-    auto window = std::make_unique<TMain>();
-    window->show();
-    QCoreApplication::processEvents();
-    g_window = window.get();
-
-    benchmark::RegisterBenchmark("Add/Empty", add, qsizetype(0))->UseManualTime();
-    benchmark::RegisterBenchmark("Add/HalfFull", add, TRichEdit::kCapacity / 2)->UseManualTime();
-    benchmark::RegisterBenchmark("Add/NearlyFull", add, TRichEdit::kCapacity)->UseManualTime();
-    return runBenchmarks();
+        benchmark::RegisterBenchmark("Add/Empty", add, qsizetype(0))->UseManualTime();
+        benchmark::RegisterBenchmark("Add/HalfFull", add, TRichEdit::kCapacity / 2)->UseManualTime();
+        benchmark::RegisterBenchmark("Add/NearlyFull", add, TRichEdit::kCapacity)->UseManualTime();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
 }

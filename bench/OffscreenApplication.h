@@ -3,8 +3,12 @@
 #include "TApplication.h"
 #include "TStyleManager.h"
 
+#include <QWidget>
+
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 // The program's own application object, its font and the Carbon style, on
@@ -25,9 +29,19 @@ private:
     }
 };
 
-// Runs the registered benchmarks, noting the style they ran in.
-inline int runBenchmarks()
+// The main() of a benchmark program of the window. Takes Google Benchmark's
+// own arguments out of argv, makes the application object and calls `setUp`,
+// which registers the benchmarks and returns the window they share, if any:
+// that window lives until they have run, and goes before the application.
+inline int runWindowBenchmarks(int &argc, char **argv, const std::function<std::unique_ptr<QWidget>()> &setUp)
 {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    OffscreenApplication application(argc, argv);
+    const std::unique_ptr<QWidget> window = setUp();
+
     const QString style = TStyleManager::activeStyle();
     benchmark::AddCustomContext("style", style.isEmpty() ? std::string("none") : style.toStdString());
     benchmark::RunSpecifiedBenchmarks();

@@ -93,19 +93,17 @@ void firstPaint(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    OffscreenApplication application(argc, argv);
-
-    // The very first window of the process also pays for what Qt sets up on
-    // first use (font fallbacks, style caches); its figure is reported apart.
-    benchmark::RegisterBenchmark("Window/FirstPaint/FirstInProcess", firstPaint)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(1);
-    benchmark::RegisterBenchmark("Window/Construct", construct)->UseManualTime();
-    benchmark::RegisterBenchmark("Window/FirstPaint", firstPaint)->UseManualTime();
-    return runBenchmarks();
+    return runWindowBenchmarks(argc, argv, [] {
+        // The very first window of the process also pays for what Qt sets up
+        // on first use (font fallbacks, style caches); its figure is reported
+        // apart.
+        benchmark::RegisterBenchmark("Window/FirstPaint/FirstInProcess", firstPaint)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(1);
+        benchmark::RegisterBenchmark("Window/Construct", construct)->UseManualTime();
+        benchmark::RegisterBenchmark("Window/FirstPaint", firstPaint)->UseManualTime();
+        // Each benchmark builds its own windows.
+        return std::unique_ptr<QWidget>();
+    });
 }
