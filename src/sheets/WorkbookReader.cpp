@@ -103,7 +103,11 @@ Cell &WorkbookReader::cellAt(qsizetype column)
     if (size_t(column) >= m_cells.size())
         m_cells.resize(size_t(column) + 1);
     m_usedCells = std::max(m_usedCells, column + 1);
-    return m_cells[size_t(column)];
+    // A damaged sheet may name a cell twice: the later one stands whole.
+    Cell &cell = m_cells[size_t(column)];
+    cell.text.clear();
+    cell.problem.clear();
+    return cell;
 }
 
 void WorkbookReader::repeatRow()

@@ -64,7 +64,7 @@ protected:
 
     // The row being read: clears it and numbers it.
     void beginRow(qint64 row);
-    // The cell at column of the row being read, to be filled in.
+    // The cell at column of the row being read, empty, to be filled in.
     Cell &cellAt(qsizetype column);
     // The same cells again, one row further down (a repeated row).
     void repeatRow();

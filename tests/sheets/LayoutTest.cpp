@@ -78,6 +78,9 @@ const HandMadeRow kHandMade[] = {
         "1: x |true"},
     {"xlsx_iso_date_cell", false, "<row r=\"1\"><c r=\"A1\" t=\"d\"><v>2024-05-01</v></c></row>",
         "1:!a date; no input takes a date"},
+    // A damaged sheet naming one cell twice: the later one stands whole.
+    {"xlsx_same_cell_twice_the_later_stands", false,
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>9</v></c><c r=\"A1\" t=\"inlineStr\"><is><t>x</t></is></c></row>", "1:x"},
     {"xlsx_cell_at_last_column", false, "<row r=\"2\"><c r=\"XFD2\"><v>1</v></c></row>", "2:@16383=1"},
     {"ods_repeated_rows_with_values", true,
         "<table:table table:name=\"S\"><table:table-row table:number-rows-repeated=\"3\">"
