@@ -23,10 +23,7 @@ ar=x86_64-w64-mingw32-ar
 
 require_compiler "$cc" gcc-mingw-w64-x86-64-posix
 
-cache_entry "libcsv-${libcsv_package_version%%+*}-mingw-static" libcsv < <(
-    echo "$libcsv_package_version"
-    cat "$0"
-    "$cc" --version | head -1)
+library_entry "libcsv-${libcsv_package_version%%+*}-mingw-static" libcsv "$libcsv_package_version"
 
 if [ ! -f "$prefix/.complete" ]; then
     debian_source source_tree libcsv "$libcsv_package_version"

@@ -35,10 +35,7 @@ require_compiler "$cc" gcc-mingw-w64-x86-64-posix
     || fail "no MinGW zlib and minizip in $zlib_prefix (scripts/windows/build-zlib.sh builds them)"
 
 version=${xlsxwriter_package_version%-*}
-cache_entry "libxlsxwriter-$version-mingw-static" libxlsxwriter < <(
-    echo "$xlsxwriter_package_version $zlib_prefix"
-    cat "$0"
-    "$cc" --version | head -1)
+library_entry "libxlsxwriter-$version-mingw-static" libxlsxwriter "$xlsxwriter_package_version $zlib_prefix"
 
 if [ ! -f "$prefix/.complete" ]; then
     debian_source source_tree libxlsxwriter "$xlsxwriter_package_version"

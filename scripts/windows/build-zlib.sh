@@ -28,10 +28,7 @@ cc=$host-gcc-posix
 require_compiler "$cc" gcc-mingw-w64-x86-64-posix
 
 version=${zlib_package_version#*:}
-cache_entry "zlib-${version%%.dfsg*}-mingw-static" zlib < <(
-    echo "$zlib_package_version"
-    cat "$0"
-    "$cc" --version | head -1)
+library_entry "zlib-${version%%.dfsg*}-mingw-static" zlib "$zlib_package_version"
 
 if [ ! -f "$prefix/.complete" ]; then
     debian_source source_tree zlib "$zlib_package_version"

@@ -35,6 +35,17 @@ cache_entry() {
     flock 9
 }
 
+# library_entry NAME LOCK WHAT: cache_entry for a library that the calling
+# script builds with the C compiler $cc, keyed on WHAT (the package's
+# version, and anything else it is built on), the script itself and the
+# compiler.
+library_entry() {
+    cache_entry "$1" "$2" < <(
+        echo "$3"
+        cat "$0"
+        "$cc" --version | head -1)
+}
+
 # debian_source VARIABLE PACKAGE VERSION: unpacks Debian's source package
 # into the cache, once, and sets VARIABLE to its source tree.
 debian_source() {
