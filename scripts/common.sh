@@ -51,3 +51,29 @@ median() {
     awk -v c="$1" '{ print $c }' "$2" | sort -g \
         | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+
+# phase NAME COMMAND [ARGUMENT...]: runs COMMAND and, when VARNHOLT_PHASES
+# names a file, adds a line "NAME<TAB>SECONDS" to it, failed or not, so that
+# a whole run can end by saying where its time went.
+phase() {
+    local name=$1 started=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    if [ -n "${VARNHOLT_PHASES:-}" ]; then
+        printf '%s\t%d\n' "$name" $((SECONDS - started)) >>"$VARNHOLT_PHASES"
+    fi
+    return $status
+}
+
+# report_phases TOTAL: one line a phase from VARNHOLT_PHASES with its
+# seconds (the steps of one name added up, in the order they first ran),
+# then the whole run's TOTAL seconds.
+report_phases() {
+    echo "== where the time went"
+    [ ! -s "${VARNHOLT_PHASES:-}" ] || awk -F '\t' '
+        !($1 in seconds) { order[++phases] = $1 }
+        { seconds[$1] += $2 }
+        END { for (i = 1; i <= phases; i++) printf "phase %-36s %6d s\n", order[i] ":", seconds[order[i]] }
+    ' "$VARNHOLT_PHASES"
+    printf 'phase %-36s %6d s\n' "the whole run:" "$1"
+}

@@ -5,8 +5,9 @@
 # window, checked for memory growth and leaks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
-bash scripts/deps.sh test
+phase "packages for the tests" bash scripts/deps.sh test
 
 # Every test group whose tool a machine may lack is asked for: a missing tool
 # stops the run instead of skipping its tests.
@@ -16,13 +17,13 @@ groups=(-DVARNHOLT_TEST_DATABASE=ON -DVARNHOLT_TEST_WINDOWS_RESOURCES=ON -DVARNH
 
 for preset in default sanitize; do
     echo "== $preset build"
-    cmake --preset "$preset" "${groups[@]}"
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    phase "Linux build, $preset" cmake --preset "$preset" "${groups[@]}"
+    phase "Linux build, $preset" cmake --build --preset "$preset"
+    phase "Linux tests, $preset" ctest --preset "$preset"
 done
 
 echo "== fuzz"
-bash scripts/fuzz.sh 25
+phase "fuzzing (build and runs)" bash scripts/fuzz.sh 25
 
 echo "== day-long session"
-bash scripts/day-session.sh 20000 1000
+phase "day-long session (build and runs)" bash scripts/day-session.sh 20000 1000

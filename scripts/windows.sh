@@ -22,7 +22,7 @@ esac
 
 source scripts/windows/common.sh
 
-bash scripts/deps.sh windows || fail "could not install the cross-build packages with apt-get"
+phase "packages for Windows" bash scripts/deps.sh windows || fail "could not install the cross-build packages with apt-get"
 
 # A static Qt or library of your own (to relink with it) can be named in
 # VARNHOLT_WINDOWS_QT, VARNHOLT_WINDOWS_LIBCSV, VARNHOLT_WINDOWS_ZLIB (zlib
@@ -30,27 +30,30 @@ bash scripts/deps.sh windows || fail "could not install the cross-build packages
 # (libxlsxwriter, built on that zlib and minizip, which writes the .xlsx
 # templates).
 started=$SECONDS
-[ -n "${VARNHOLT_WINDOWS_QT:-}" ] || directory_from VARNHOLT_WINDOWS_QT scripts/windows/build-qt.sh || exit 1
-[ -n "${VARNHOLT_WINDOWS_LIBCSV:-}" ] || directory_from VARNHOLT_WINDOWS_LIBCSV scripts/windows/build-libcsv.sh || exit 1
-[ -n "${VARNHOLT_WINDOWS_ZLIB:-}" ] || directory_from VARNHOLT_WINDOWS_ZLIB scripts/windows/build-zlib.sh || exit 1
+[ -n "${VARNHOLT_WINDOWS_QT:-}" ] || phase "Windows: static Qt" directory_from VARNHOLT_WINDOWS_QT scripts/windows/build-qt.sh || exit 1
+[ -n "${VARNHOLT_WINDOWS_LIBCSV:-}" ] \
+    || phase "Windows: libcsv" directory_from VARNHOLT_WINDOWS_LIBCSV scripts/windows/build-libcsv.sh || exit 1
+[ -n "${VARNHOLT_WINDOWS_ZLIB:-}" ] \
+    || phase "Windows: zlib and minizip" directory_from VARNHOLT_WINDOWS_ZLIB scripts/windows/build-zlib.sh || exit 1
 [ -n "${VARNHOLT_WINDOWS_XLSXWRITER:-}" ] \
-    || directory_from VARNHOLT_WINDOWS_XLSXWRITER scripts/windows/build-xlsxwriter.sh "$VARNHOLT_WINDOWS_ZLIB" \
+    || phase "Windows: libxlsxwriter" directory_from VARNHOLT_WINDOWS_XLSXWRITER scripts/windows/build-xlsxwriter.sh \
+        "$VARNHOLT_WINDOWS_ZLIB" \
     || exit 1
 export VARNHOLT_WINDOWS_QT VARNHOLT_WINDOWS_LIBCSV VARNHOLT_WINDOWS_ZLIB VARNHOLT_WINDOWS_XLSXWRITER
 echo "windows: static Qt and the libraries ready after $((SECONDS - started)) s"
 
-cmake --preset windows || fail "configuring the Windows build failed"
-cmake --build --preset windows || fail "the Windows build failed"
+phase "Windows: cross build" cmake --preset windows || fail "configuring the Windows build failed"
+phase "Windows: cross build" cmake --build --preset windows || fail "the Windows build failed"
 
 if [ "$run_tests" = yes ]; then
     source scripts/windows/wine-env.sh
     source scripts/windows/wine-prefix.sh
     start_display --reuse || fail "no display for the tests under Wine"
     started=$SECONDS
-    prepare_wine_prefix || fail "Wine could not set up its prefix $WINEPREFIX"
-    ctest --preset windows || fail "the Windows tests failed"
+    phase "Windows: Wine prefix" prepare_wine_prefix || fail "Wine could not set up its prefix $WINEPREFIX"
+    phase "Windows: tests under Wine" ctest --preset windows || fail "the Windows tests failed"
     echo "windows: the tests took $((SECONDS - started)) s under Wine"
 fi
 
-(cd build/windows && cpack -G ZIP >/dev/null) || fail "packing the release archive failed"
+phase "Windows: release archive" bash -c 'cd build/windows && cpack -G ZIP >/dev/null' || fail "packing the release archive failed"
 ls build/windows/Varnholt-*-win64.zip
