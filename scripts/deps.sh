@@ -12,7 +12,8 @@ set -euo pipefail
 # LibreOffice Calc without its windows does for converting; the one with
 # them (which replaces it) does too, and shows the template for its picture.
 libreoffice="libreoffice-calc-nogui|libreoffice-calc"
-build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libxlsxwriter-dev)
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libexpat1-dev
+       libxlsxwriter-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev pkgconf
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format clang libclang-rt-14-dev
       xvfb openbox xdotool x11-utils "$libreoffice" python3 python3-openpyxl)

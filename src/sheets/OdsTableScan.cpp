@@ -1,20 +1,45 @@
 #include "OdsTableScan.h"
 
+#include "XmlParser.h"
 #include "ZipArchive.h"
 
-#include <QXmlStreamReader>
+#include <optional>
 
 namespace {
 
 constexpr qint64 kBlockSize = 64 * 1024;
 // No start tag of a real workbook comes near this.
 constexpr qsizetype kMaxTagSize = 1024 * 1024;
-constexpr QLatin1StringView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+constexpr QByteArrayView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 
 bool isNameEnd(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '>' || c == '/';
 }
+
+// What the parser reads of a tag given alone: the namespace prefix that
+// the root element gives the table namespace, and the name of the sheet
+// whose tag stands within the root.
+class TagReading : public XmlParser::Handler {
+public:
+    std::optional<QByteArray> tablePrefix;
+    std::optional<QString> sheetName;
+
+    void namespaceDeclaration(QByteArrayView prefix, QByteArrayView ns) override
+    {
+        if (m_depth == 0 && ns == kTableNs && !tablePrefix)
+            tablePrefix = prefix.toByteArray();
+    }
+    void startElement(XmlName, const XmlAttributes &attributes) override
+    {
+        if (++m_depth == 2 && !sheetName)
+            sheetName = QString::fromUtf8(attributes.value(kTableNs, "name"));
+    }
+    void endElement(XmlName) override { --m_depth; }
+
+private:
+    int m_depth = 0;
+};
 
 } // namespace
 
@@ -54,6 +79,21 @@ qsizetype OdsTableScan::find(QByteArrayView what, qsizetype from)
     }
 }
 
+bool OdsTableScan::skipToMarkup()
+{
+    for (;;) {
+        const qsizetype found = QByteArrayView(m_buffer).indexOf('<', m_at);
+        if (found >= 0) {
+            m_at = found;
+            return true;
+        }
+        // What has been passed is not kept: a text of any length costs a block.
+        m_at = m_buffer.size();
+        if (!need(1))
+            return false;
+    }
+}
+
 qsizetype OdsTableScan::tagEnd()
 {
     char quote = 0;
@@ -90,20 +130,13 @@ bool OdsTableScan::rootNamespaces(QByteArrayView rootTag)
         ++nameEnd;
     m_rootTag = rootTag.toByteArray();
     m_rootName = rootTag.sliced(1, nameEnd - 1).toByteArray();
-    QXmlStreamReader xml(m_rootTag + "</" + m_rootName + '>');
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        for (const QXmlStreamNamespaceDeclaration &declaration : xml.namespaceDeclarations()) {
-            if (declaration.namespaceUri() == kTableNs) {
-                const QByteArray prefix = declaration.prefix().toUtf8();
-                m_tableTag = prefix.isEmpty() ? QByteArray("table") : prefix + ":table";
-                return true;
-            }
-        }
+    TagReading reading;
+    XmlParser parser(reading);
+    parser.parseAll(m_rootTag + "</" + m_rootName + '>');
+    if (!reading.tablePrefix)
         return false;
-    }
-    return false;
+    m_tableTag = reading.tablePrefix->isEmpty() ? QByteArray("table") : *reading.tablePrefix + ":table";
+    return true;
 }
 
 bool OdsTableScan::tableName(QByteArrayView tag, QString *name)
@@ -111,15 +144,14 @@ bool OdsTableScan::tableName(QByteArrayView tag, QString *name)
     QByteArray element = tag.toByteArray();
     if (!element.endsWith("/>"))
         element.insert(element.size() - 1, '/');
-    QXmlStreamReader xml(m_rootTag + element + "</" + m_rootName + '>');
-    for (int depth = 0; !xml.atEnd();) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth == 2) {
-            *name = xml.attributes().value(kTableNs, QLatin1StringView("name")).toString();
-            return true;
-        }
+    TagReading reading;
+    XmlParser parser(reading);
+    parser.parseAll(m_rootTag + element + "</" + m_rootName + '>');
+    if (reading.sheetName) {
+        *name = *reading.sheetName;
+        return true;
     }
-    *m_error = QStringLiteral("%1 is not well-formed XML: %2 (in a sheet's tag)").arg(m_part, xml.errorString());
+    *m_error = QStringLiteral("%1 %2 (in a sheet's tag)").arg(m_part, parser.errorString());
     return false;
 }
 
@@ -132,8 +164,7 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
     qint64 depth = 0;
     bool rootSeen = false;
     for (;;) {
-        m_at = find("<", m_at);
-        if (m_at < 0)
+        if (!skipToMarkup())
             return error->isEmpty() ? Result::Found : Result::Failed;
         if (!need(9))
             need(2);

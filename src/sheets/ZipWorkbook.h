@@ -11,7 +11,7 @@ class ZipArchive;
 namespace sheets {
 
 // A workbook that is a zip package of XML parts (.xlsx and .ods), read one
-// part at a time through one XML reader.
+// part at a time through one XmlPart.
 class ZipWorkbook : public WorkbookReader {
 public:
     // The reader for the package, its sheets found; null with *error saying
@@ -26,7 +26,9 @@ protected:
     virtual bool readStructure(QString *error) = 0;
 
     enum class Visit { Next, Stop, Fail };
-    using Visitor = std::function<Visit(QXmlStreamReader::TokenType, QXmlStreamReader &)>;
+    // An element's name, and its attributes where it starts (null where it
+    // ends).
+    using Visitor = std::function<Visit(XmlName name, const XmlAttributes *attributes)>;
     // Reads the part from its start and shows visit every element that
     // starts or ends, until visit says Stop or Fail or the part ends. False
     // on a fault in the part or when visit fails, with *error saying what
@@ -35,6 +37,9 @@ protected:
 
     std::unique_ptr<ZipArchive> m_archive;
     XmlPart m_part;
+
+private:
+    class ElementVisits;
 };
 
 } // namespace sheets
