@@ -14,6 +14,7 @@ constexpr QByteArrayView kOfficeNs("urn:oasis:names:tc:opendocument:xmlns:office
 constexpr QByteArrayView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 constexpr QByteArrayView kTextNs("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 constexpr QByteArrayView kCalcExtNs("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
+constexpr QByteArrayView kManifestNs("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
 const QString kContent = QStringLiteral("content.xml");
 
 // Repeat counts far beyond a sheet's size are cut down to this, so that
@@ -96,6 +97,11 @@ bool OdsReader::readStructure(QString *error)
         return false;
     }
 
+    if (contentIsEncrypted()) {
+        *error = protectedByPassword();
+        return false;
+    }
+
     OdsTableScan scan(*m_archive, kContent);
     switch (scan.scan(&m_sheetNames, error)) {
     case OdsTableScan::Result::Found:
@@ -119,6 +125,30 @@ bool OdsReader::readStructure(QString *error)
         }
         return Visit::Next;
     });
+}
+
+// Saved with a password, an .ods holds its content.xml encrypted, and its
+// manifest gives that part what decrypts it (manifest:encryption-data). A
+// manifest that cannot be read says nothing: content.xml is read as ever.
+bool OdsReader::contentIsEncrypted()
+{
+    const QString manifest = QStringLiteral("META-INF/manifest.xml");
+    if (!m_archive->contains(manifest))
+        return false;
+    bool inContentEntry = false;
+    bool encrypted = false;
+    QString ignored;
+    readElements(manifest, &ignored, [&](XmlName name, const XmlAttributes *attributes) {
+        if (name.is(kManifestNs, "file-entry")) {
+            inContentEntry
+                = attributes && XmlAttributes::equals(attributes->value(kManifestNs, "full-path"), "content.xml");
+        } else if (attributes && inContentEntry && name.is(kManifestNs, "encryption-data")) {
+            encrypted = true;
+            return Visit::Stop;
+        }
+        return Visit::Next;
+    });
+    return encrypted;
 }
 
 bool OdsReader::startSheet(qsizetype index)

@@ -39,6 +39,8 @@ private:
     // What a cell's attributes say it holds.
     enum class Kind { Text, Error, Value };
 
+    bool contentIsEncrypted();
+
     void startElement(XmlName name, const XmlAttributes &attributes) override;
     void endElement(XmlName name) override;
     void characters(QByteArrayView text) override;

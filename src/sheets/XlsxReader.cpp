@@ -404,6 +404,9 @@ void XlsxReader::setCell()
     const QByteArrayView value = m_value.utf8();
     switch (m_cellType) {
     case CellType::SharedString: {
+        // <v></v>, <v/> or no <v>: an empty cell, as LibreOffice and openpyxl read it.
+        if (value.isEmpty() && !m_value.tooLong)
+            return;
         bool ok = false;
         const qint64 index = value.toLongLong(&ok);
         if (!ok || index < 0 || size_t(index) >= m_sharedStrings.size()) {
