@@ -35,7 +35,7 @@ bool isAsciiSpace(char c)
 bool parse(QStringView text, double *value)
 {
     text = text.trimmed();
-    char latin1[kMaxStored + 1];
+    char latin1[kMaxStored + 1] = {};
     if (text.size() > qsizetype(sizeof latin1))
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -89,6 +89,20 @@ qsizetype retyped(QByteArrayView stored, char *digits)
     }
     double value = 0;
     return parse(stored, &value) ? format(value, digits) : 0;
+}
+
+qint64 integer(QByteArrayView text, bool *ok)
+{
+    constexpr qsizetype kMaxDigits = 18; // below 2^63
+    qint64 value = 0;
+    qsizetype at = 0;
+    for (; at < text.size() && at < kMaxDigits && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = value * 10 + (text[at] - '0');
+    if (at > 0 && at == text.size()) {
+        *ok = true;
+        return value;
+    }
+    return text.toLongLong(ok);
 }
 
 QString grouped(qint64 count)

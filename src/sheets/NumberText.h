@@ -26,6 +26,11 @@ QString format(double value);
 // when stored holds no number.
 qsizetype retyped(QByteArrayView stored, char *digits);
 
+// An integer as the XML of a workbook writes it (a row's number, an index):
+// plain digits read here, anything else (spaces, a sign) as
+// QByteArrayView::toLongLong() reads it.
+qint64 integer(QByteArrayView text, bool *ok);
+
 // A count for messages, its digits grouped in threes: 32,767.
 QString grouped(qint64 count);
 

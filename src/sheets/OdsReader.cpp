@@ -36,7 +36,7 @@ std::optional<bool> booleanFormula(QByteArrayView formula)
 qint64 count(QByteArrayView text)
 {
     bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
+    const qint64 value = NumberText::integer(text, &ok);
     return ok && value >= 1 ? std::min(value, kMaxCount) : 1;
 }
 
@@ -311,23 +311,28 @@ void OdsReader::startCell(const XmlAttributes &attributes)
     QByteArrayView value;
     QByteArrayView truth;
     QByteArrayView stringValue;
+    // The local name first: it is short, the namespaces are long.
     attributes.forEach([&](XmlName name, QByteArrayView attributeValue) {
-        if (name.inNamespace(kOfficeNs)) {
-            if (name.localIs("value-type"))
+        if (name.localIs("value-type")) {
+            if (name.inNamespace(kOfficeNs))
                 valueType = attributeValue;
-            else if (name.localIs("value"))
+            else if (name.inNamespace(kCalcExtNs))
+                calcExtValueType = attributeValue;
+        } else if (name.localIs("value")) {
+            if (name.inNamespace(kOfficeNs))
                 value = attributeValue;
-            else if (name.localIs("boolean-value"))
+        } else if (name.localIs("boolean-value")) {
+            if (name.inNamespace(kOfficeNs))
                 truth = attributeValue;
-            else if (name.localIs("string-value"))
+        } else if (name.localIs("string-value")) {
+            if (name.inNamespace(kOfficeNs))
                 stringValue = attributeValue;
-        } else if (name.inNamespace(kTableNs)) {
-            if (name.localIs("number-columns-repeated"))
+        } else if (name.localIs("number-columns-repeated")) {
+            if (name.inNamespace(kTableNs))
                 repeat = attributeValue;
-            else if (name.localIs("formula"))
+        } else if (name.localIs("formula")) {
+            if (name.inNamespace(kTableNs))
                 formula = attributeValue;
-        } else if (name.inNamespace(kCalcExtNs) && name.localIs("value-type")) {
-            calcExtValueType = attributeValue;
         }
     });
     m_cellRepeat = count(repeat);

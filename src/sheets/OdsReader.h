@@ -13,7 +13,7 @@ namespace sheets {
 //
 // The sheet is read by the reader itself, as the parser meets its
 // elements: where it stands is m_place.
-class OdsReader : public ZipWorkbook, private XmlParser::Handler {
+class OdsReader : public ZipWorkbook {
 public:
     explicit OdsReader(std::unique_ptr<ZipArchive> archive);
     ~OdsReader() override;
@@ -41,9 +41,11 @@ private:
 
     bool contentIsEncrypted();
 
-    void startElement(XmlName name, const XmlAttributes &attributes) override;
-    void endElement(XmlName name) override;
-    void characters(QByteArrayView text) override;
+    // What XmlParser tells of the part being read.
+    friend class ::XmlParser;
+    void startElement(XmlName name, const XmlAttributes &attributes);
+    void endElement(XmlName name);
+    void characters(QByteArrayView text);
     void startRow(const XmlAttributes &attributes);
     void finishRow();
     void startCell(const XmlAttributes &attributes);

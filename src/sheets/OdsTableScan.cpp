@@ -3,6 +3,7 @@
 #include "XmlParser.h"
 #include "ZipArchive.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -20,22 +21,22 @@ bool isNameEnd(char c)
 // What the parser reads of a tag given alone: the namespace prefix that
 // the root element gives the table namespace, and the name of the sheet
 // whose tag stands within the root.
-class TagReading : public XmlParser::Handler {
+class TagReading {
 public:
     std::optional<QByteArray> tablePrefix;
     std::optional<QString> sheetName;
 
-    void namespaceDeclaration(QByteArrayView prefix, QByteArrayView ns) override
+    void namespaceDeclaration(QByteArrayView prefix, QByteArrayView ns)
     {
         if (m_depth == 0 && ns == kTableNs && !tablePrefix)
             tablePrefix = prefix.toByteArray();
     }
-    void startElement(XmlName, const XmlAttributes &attributes) override
+    void startElement(XmlName, const XmlAttributes &attributes)
     {
         if (++m_depth == 2 && !sheetName)
             sheetName = QString::fromUtf8(attributes.value(kTableNs, "name"));
     }
-    void endElement(XmlName) override { --m_depth; }
+    void endElement(XmlName) { --m_depth; }
 
 private:
     int m_depth = 0;
@@ -79,12 +80,21 @@ qsizetype OdsTableScan::find(QByteArrayView what, qsizetype from)
     }
 }
 
+bool OdsTableScan::isTableTag(qsizetype offset)
+{
+    const qsizetype size = m_tableTag.size();
+    if (!need(offset + size + 1))
+        return false;
+    const char *name = m_buffer.constData() + m_at + offset;
+    return isNameEnd(name[size]) && std::memcmp(name, m_tableTag.constData(), size_t(size)) == 0;
+}
+
 bool OdsTableScan::skipToMarkup()
 {
     for (;;) {
-        const qsizetype found = QByteArrayView(m_buffer).indexOf('<', m_at);
-        if (found >= 0) {
-            m_at = found;
+        const char *data = m_buffer.constData();
+        if (const void *found = std::memchr(data + m_at, '<', size_t(m_buffer.size() - m_at))) {
+            m_at = static_cast<const char *>(found) - data;
             return true;
         }
         // What has been passed is not kept: a text of any length costs a block.
@@ -166,10 +176,13 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
     for (;;) {
         if (!skipToMarkup())
             return error->isEmpty() ? Result::Found : Result::Failed;
-        if (!need(9))
-            need(2);
+        // The character after '<' tells markup apart without comparing
+        // prefixes: a sheet's part holds millions of tags.
+        const char next = need(2) ? m_buffer.at(m_at + 1) : '\0';
+        if (next == '!')
+            need(9);
         const QByteArrayView rest = QByteArrayView(m_buffer).sliced(m_at);
-        if (rest.startsWith("<?")) {
+        if (next == '?') {
             const qsizetype end = find("?>", m_at + 2);
             if (end < 0)
                 return fail(QStringLiteral("ends inside a processing instruction"));
@@ -178,17 +191,17 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
                 && !instruction.toByteArray().toLower().contains("utf-8"))
                 return Result::Unsupported;
             m_at = end + 2;
-        } else if (rest.startsWith("<!--")) {
+        } else if (next == '!' && rest.startsWith("<!--")) {
             const qsizetype end = find("-->", m_at + 4);
             if (end < 0)
                 return fail(QStringLiteral("ends inside a comment"));
             m_at = end + 3;
-        } else if (rest.startsWith("<![CDATA[")) {
+        } else if (next == '!' && rest.startsWith("<![CDATA[")) {
             const qsizetype end = find("]]>", m_at + 9);
             if (end < 0)
                 return fail(QStringLiteral("ends inside a CDATA section"));
             m_at = end + 3;
-        } else if (rest.startsWith("<!")) {
+        } else if (next == '!') {
             return fail(QStringLiteral("declares a document type, which no workbook part has"));
         } else if (!rootSeen) {
             const qsizetype end = tagEnd();
@@ -198,13 +211,10 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
                 return Result::Unsupported;
             rootSeen = true;
             m_at = end;
-        } else if (rest.startsWith("</") && need(m_tableTag.size() + 3)
-            && QByteArrayView(m_buffer).sliced(m_at + 2).startsWith(m_tableTag)
-            && isNameEnd(m_buffer.at(m_at + 2 + m_tableTag.size()))) {
+        } else if (next == '/' && isTableTag(2)) {
             --depth;
             m_at += 2;
-        } else if (need(m_tableTag.size() + 2) && QByteArrayView(m_buffer).sliced(m_at + 1).startsWith(m_tableTag)
-            && isNameEnd(m_buffer.at(m_at + 1 + m_tableTag.size()))) {
+        } else if (next != '/' && isTableTag(1)) {
             const qsizetype end = tagEnd();
             if (end < 0)
                 return Result::Failed;

@@ -33,6 +33,9 @@ private:
     qsizetype find(QByteArrayView what, qsizetype from);
     // Moves m_at on to the next '<'; false at the part's end.
     bool skipToMarkup();
+    // Whether the tag at m_at names the table element (m_tableTag) at this
+    // offset, past "<" or "</".
+    bool isTableTag(qsizetype offset);
     // The end of the tag starting at m_at (past its '>'), quotes respected;
     // -1 with the error set.
     qsizetype tagEnd();

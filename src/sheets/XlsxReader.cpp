@@ -57,17 +57,8 @@ bool parseCellName(QByteArrayView name, qsizetype *column, qint64 *row)
             return false;
         ++at;
     }
-    // The row's digits, read here as they nearly always are; anything else
-    // as Qt reads a number (spaces, a sign).
-    const QByteArrayView digits = name.sliced(at);
-    bool ok = !digits.isEmpty() && digits.size() <= 7;
-    qint64 number = 0;
-    for (qsizetype i = 0; ok && i < digits.size(); ++i) {
-        ok = digits[i] >= '0' && digits[i] <= '9';
-        number = number * 10 + (digits[i] - '0');
-    }
-    if (!ok)
-        number = digits.toLongLong(&ok);
+    bool ok = false;
+    const qint64 number = NumberText::integer(name.sliced(at), &ok);
     if (letters == 0 || !ok || number < 1 || number > WorkbookReader::kMaxRows)
         return false;
     *column = letters - 1;
@@ -315,7 +306,7 @@ void XlsxReader::startRow(const XmlAttributes &attributes)
     const QByteArrayView number = attributes.value("r");
     if (!number.isEmpty()) {
         bool ok = false;
-        row = number.toLongLong(&ok);
+        row = NumberText::integer(number, &ok);
         if (!ok || row < 1)
             return m_part.abort(QStringLiteral("%1: a row numbered \"%2\"").arg(m_part.name(), text(number)));
     }
@@ -334,13 +325,11 @@ void XlsxReader::startCell(const XmlAttributes &attributes)
     QByteArrayView type;
     QByteArrayView style;
     attributes.forEach([&](XmlName attribute, QByteArrayView value) {
-        if (!attribute.inNamespace({}))
-            return;
-        if (attribute.localIs("r"))
+        if (attribute.is("r"))
             name = value;
-        else if (attribute.localIs("t"))
+        else if (attribute.is("t"))
             type = value;
-        else if (attribute.localIs("s"))
+        else if (attribute.is("s"))
             style = value;
     });
     if (name.isEmpty()) {
@@ -372,8 +361,9 @@ void XlsxReader::startCell(const XmlAttributes &attributes)
         m_cellType = CellType::Date;
     else
         m_cellType = CellType::Number;
+    // Only a number's style counts: it may show the number as a date.
     bool styleOk = false;
-    m_style = style.toLongLong(&styleOk);
+    m_style = m_cellType == CellType::Number ? NumberText::integer(style, &styleOk) : -1;
     if (!styleOk)
         m_style = -1;
     m_hasFormula = false;
@@ -408,7 +398,7 @@ void XlsxReader::setCell()
         if (value.isEmpty() && !m_value.tooLong)
             return;
         bool ok = false;
-        const qint64 index = value.toLongLong(&ok);
+        const qint64 index = NumberText::integer(value, &ok);
         if (!ok || index < 0 || size_t(index) >= m_sharedStrings.size()) {
             cell.problem = QStringLiteral("refers to shared string \"%1\", which the workbook lacks").arg(text(value));
             return;

@@ -16,7 +16,7 @@ namespace sheets {
 //
 // The shared strings and the sheet are read by the reader itself, as the
 // parser meets their elements: where it stands is m_place.
-class XlsxReader : public ZipWorkbook, private XmlParser::Handler {
+class XlsxReader : public ZipWorkbook {
 public:
     explicit XlsxReader(std::unique_ptr<ZipArchive> archive);
     ~XlsxReader() override;
@@ -52,9 +52,11 @@ private:
     bool readSharedStrings();
     bool readStyles();
 
-    void startElement(XmlName name, const XmlAttributes &attributes) override;
-    void endElement(XmlName name) override;
-    void characters(QByteArrayView text) override;
+    // What XmlParser tells of the part being read.
+    friend class ::XmlParser;
+    void startElement(XmlName name, const XmlAttributes &attributes);
+    void endElement(XmlName name);
+    void characters(QByteArrayView text);
     void startRow(const XmlAttributes &attributes);
     void startCell(const XmlAttributes &attributes);
     // The string item or cell whose rich text has just ended.

@@ -1,5 +1,6 @@
 #include "XlsxStyles.h"
 
+#include "NumberText.h"
 #include "XmlPart.h"
 
 namespace {
@@ -16,6 +17,14 @@ bool isDateLetter(QChar c)
     default:
         return false;
     }
+}
+
+// A number format's id; 0 (General) for anything else.
+qint64 wholeNumber(QByteArrayView text)
+{
+    bool ok = false;
+    const qint64 value = NumberText::integer(text, &ok);
+    return ok ? value : 0;
 }
 
 } // namespace
@@ -47,10 +56,10 @@ void XlsxStyles::startElement(XmlName name, const XmlAttributes &attributes)
     } else if (name.localIs("numFmts")) {
         m_inFormats = true;
     } else if (name.localIs("numFmt") && m_inFormats) {
-        m_customDates.insert(attributes.value("numFmtId").toLongLong(),
+        m_customDates.insert(wholeNumber(attributes.value("numFmtId")),
             isDateFormatCode(QString::fromUtf8(attributes.value("formatCode"))));
     } else if (name.localIs("xf") && m_inCellStyles) {
-        m_styleFormats.push_back(attributes.value("numFmtId").toLongLong());
+        m_styleFormats.push_back(wholeNumber(attributes.value("numFmtId")));
     }
 }
 

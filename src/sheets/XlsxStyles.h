@@ -12,7 +12,7 @@ class XmlPart;
 
 // Of an .xlsx workbook's styles, only which cell styles show numbers as
 // dates or times: the number a date cell holds is no text a user typed.
-class XlsxStyles : private XmlParser::Handler {
+class XlsxStyles {
 public:
     // Reads the styles part of that name (styles.xml) with part.
     bool read(XmlPart &part, const QString &name, QString *error);
@@ -27,8 +27,10 @@ public:
     static bool isDateFormatCode(QStringView code);
 
 private:
-    void startElement(XmlName name, const XmlAttributes &attributes) override;
-    void endElement(XmlName name) override;
+    // What XmlParser tells of the styles part.
+    friend class XmlParser;
+    void startElement(XmlName name, const XmlAttributes &attributes);
+    void endElement(XmlName name);
 
     std::vector<bool> m_dateStyles;
 

@@ -41,6 +41,9 @@ public:
             return m_localStart == 0;
         return m_localStart - 1 == ns.size() && std::memcmp(m_name, ns.data(), size_t(ns.size())) == 0;
     }
+    // Whether this is the name local in no namespace, as most attributes'
+    // are: compared whole, without taking it apart.
+    template<qsizetype N> bool is(const char (&local)[N]) const { return std::strcmp(m_name, local) == 0; }
     template<qsizetype N> bool is(QByteArrayView ns, const char (&local)[N]) const
     {
         return localIs(local) && inNamespace(ns);

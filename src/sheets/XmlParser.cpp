@@ -8,22 +8,25 @@
 
 static_assert(std::is_same_v<XML_Char, char>, "expat must hand out UTF-8 (built without XML_UNICODE)");
 
-void XmlParser::Handler::characters(QByteArrayView) { }
-
-void XmlParser::Handler::namespaceDeclaration(QByteArrayView, QByteArrayView) { }
-
-XmlParser::XmlParser(Handler &handler) : m_parser(XML_ParserCreateNS(nullptr, XmlName::kSeparator)), m_handler(handler)
+XmlParser::XmlParser(void *handler) : m_parser(XML_ParserCreateNS(nullptr, XmlName::kSeparator)), m_handler(handler)
 {
     if (!m_parser)
         return;
     XML_SetUserData(m_parser, this);
-    XML_SetElementHandler(m_parser, &XmlParser::startElementThunk, &XmlParser::endElementThunk);
-    XML_SetCharacterDataHandler(m_parser, &XmlParser::charactersThunk);
-    XML_SetStartNamespaceDeclHandler(m_parser, &XmlParser::namespaceThunk);
-    XML_SetStartDoctypeDeclHandler(m_parser, &XmlParser::doctypeThunk);
+    XML_SetStartDoctypeDeclHandler(m_parser, &XmlParser::doctype);
     // Never parameter entities (the default, stated); and with no handler
     // for external entities, none is ever read.
     XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
+}
+
+void XmlParser::setHandlers(StartElement start, EndElement end, Characters characters, NamespaceDeclaration declaration)
+{
+    if (!m_parser)
+        return;
+    XML_SetElementHandler(m_parser, start, end);
+    // Without a handler, expat does not hand out character data at all.
+    XML_SetCharacterDataHandler(m_parser, characters);
+    XML_SetStartNamespaceDeclHandler(m_parser, declaration);
 }
 
 XmlParser::~XmlParser()
@@ -89,48 +92,20 @@ qint64 XmlParser::columnNumber() const
     return qint64(XML_GetCurrentColumnNumber(m_parser));
 }
 
-void XmlParser::startElementThunk(void *parser, const char *name, const char **attributes)
+void XmlParser::rootClosed()
 {
-    auto *self = static_cast<XmlParser *>(parser);
-    if (self->m_ended)
-        return; // stopped within this event (an empty element's start)
-    ++self->m_depth;
-    self->m_handler.startElement(XmlName(name), XmlAttributes(attributes));
-}
-
-void XmlParser::endElementThunk(void *parser, const char *name)
-{
-    auto *self = static_cast<XmlParser *>(parser);
-    if (self->m_ended)
+    if (m_ended)
         return;
-    self->m_handler.endElement(XmlName(name));
-    if (--self->m_depth > 0 || self->m_ended)
-        return;
-    // The root has closed. A handler that suspended here gets its
-    // suspension; resume() then ends.
+    // A handler that suspended here gets its suspension; resume() then ends.
     XML_ParsingStatus status;
-    XML_GetParsingStatus(self->m_parser, &status);
+    XML_GetParsingStatus(m_parser, &status);
     if (status.parsing == XML_SUSPENDED)
-        self->m_ended = true;
+        m_ended = true;
     else
-        self->stop();
+        stop();
 }
 
-void XmlParser::charactersThunk(void *parser, const char *text, int length)
-{
-    auto *self = static_cast<XmlParser *>(parser);
-    if (!self->m_ended)
-        self->m_handler.characters(QByteArrayView(text, length));
-}
-
-void XmlParser::namespaceThunk(void *parser, const char *prefix, const char *ns)
-{
-    auto *self = static_cast<XmlParser *>(parser);
-    if (!self->m_ended)
-        self->m_handler.namespaceDeclaration(QByteArrayView(prefix ? prefix : ""), QByteArrayView(ns ? ns : ""));
-}
-
-void XmlParser::doctypeThunk(void *parser, const char *, const char *, const char *, int)
+void XmlParser::doctype(void *parser, const char *, const char *, const char *, int)
 {
     auto *self = static_cast<XmlParser *>(parser);
     self->m_doctype = true;

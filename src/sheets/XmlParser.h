@@ -22,23 +22,6 @@ struct XML_ParserStruct;
 // closes: what follows it is no concern of a workbook's reader.
 class XmlParser {
 public:
-    // What the parser tells as it reads. A handler may call suspend() or
-    // stop() from any of these.
-    class Handler {
-    public:
-        virtual void startElement(XmlName name, const XmlAttributes &attributes) = 0;
-        virtual void endElement(XmlName name) = 0;
-        // Character data, in pieces of any length: one text may come in
-        // several calls.
-        virtual void characters(QByteArrayView text);
-        // A namespace declared by the element whose start comes next; an
-        // empty prefix for the default namespace.
-        virtual void namespaceDeclaration(QByteArrayView prefix, QByteArrayView ns);
-
-    protected:
-        ~Handler() = default;
-    };
-
     enum class Status {
         NeedsMore, // the piece is read: feed the next
         Suspended, // the handler suspended it: resume() goes on
@@ -46,7 +29,16 @@ public:
         Failed, // errorString() says why, lineNumber() and columnNumber() where
     };
 
-    explicit XmlParser(Handler &handler);
+    // Tells handler what it reads, through calls the compiler sees (a sheet
+    // has millions of elements):
+    //   startElement(XmlName, const XmlAttributes &) and endElement(XmlName);
+    //   characters(QByteArrayView), if it has one: character data, in pieces
+    //   of any length, so that one text may come in several calls;
+    //   namespaceDeclaration(QByteArrayView prefix, QByteArrayView ns), if it
+    //   has one: a namespace declared by the element whose start comes next,
+    //   an empty prefix for the default namespace.
+    // The handler may call suspend() or stop() from any of these.
+    template<typename Handler> explicit XmlParser(Handler &handler);
     ~XmlParser();
     XmlParser(const XmlParser &) = delete;
     XmlParser &operator=(const XmlParser &) = delete;
@@ -76,19 +68,66 @@ public:
     qint64 columnNumber() const;
 
 private:
-    static void startElementThunk(void *parser, const char *name, const char **attributes);
-    static void endElementThunk(void *parser, const char *name);
-    static void charactersThunk(void *parser, const char *text, int length);
-    static void namespaceThunk(void *parser, const char *prefix, const char *ns);
-    static void doctypeThunk(void *parser, const char *, const char *, const char *, int);
+    using StartElement = void (*)(void *, const char *, const char **);
+    using EndElement = void (*)(void *, const char *);
+    using Characters = void (*)(void *, const char *, int);
+    using NamespaceDeclaration = void (*)(void *, const char *, const char *);
+
+    // Creates expat's parser, set up as every part is read.
+    explicit XmlParser(void *handler);
+    void setHandlers(StartElement start, EndElement end, Characters characters, NamespaceDeclaration declaration);
+
+    template<typename Handler> static void startElement(void *parser, const char *name, const char **attributes)
+    {
+        auto *self = static_cast<XmlParser *>(parser);
+        if (self->m_ended)
+            return; // stopped within this event (an empty element's start)
+        ++self->m_depth;
+        static_cast<Handler *>(self->m_handler)->startElement(XmlName(name), XmlAttributes(attributes));
+    }
+    template<typename Handler> static void endElement(void *parser, const char *name)
+    {
+        auto *self = static_cast<XmlParser *>(parser);
+        if (self->m_ended)
+            return;
+        static_cast<Handler *>(self->m_handler)->endElement(XmlName(name));
+        if (--self->m_depth == 0)
+            self->rootClosed();
+    }
+    template<typename Handler> static void characters(void *parser, const char *text, int length)
+    {
+        auto *self = static_cast<XmlParser *>(parser);
+        if (!self->m_ended)
+            static_cast<Handler *>(self->m_handler)->characters(QByteArrayView(text, length));
+    }
+    template<typename Handler> static void namespaceDeclaration(void *parser, const char *prefix, const char *ns)
+    {
+        auto *self = static_cast<XmlParser *>(parser);
+        if (!self->m_ended)
+            static_cast<Handler *>(self->m_handler)
+                ->namespaceDeclaration(QByteArrayView(prefix ? prefix : ""), QByteArrayView(ns ? ns : ""));
+    }
+    static void doctype(void *parser, const char *, const char *, const char *, int);
+    void rootClosed();
 
     Status finish(int expatStatus);
 
     XML_ParserStruct *m_parser;
-    Handler &m_handler;
+    void *m_handler;
     QString m_error;
     qint64 m_fed = 0;
     qint64 m_depth = 0;
     bool m_ended = false; // the root element closed, or the handler stopped
     bool m_doctype = false;
 };
+
+template<typename Handler> XmlParser::XmlParser(Handler &handler) : XmlParser(static_cast<void *>(&handler))
+{
+    Characters characters = nullptr;
+    if constexpr (requires(QByteArrayView text) { handler.characters(text); })
+        characters = &XmlParser::characters<Handler>;
+    NamespaceDeclaration declaration = nullptr;
+    if constexpr (requires(QByteArrayView name) { handler.namespaceDeclaration(name, name); })
+        declaration = &XmlParser::namespaceDeclaration<Handler>;
+    setHandlers(&XmlParser::startElement<Handler>, &XmlParser::endElement<Handler>, characters, declaration);
+}

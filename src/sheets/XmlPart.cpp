@@ -13,7 +13,7 @@ XmlPart::XmlPart(ZipArchive &archive) : m_archive(archive) { }
 
 XmlPart::~XmlPart() = default;
 
-bool XmlPart::open(const QString &name, XmlParser::Handler &handler, QString *error)
+bool XmlPart::open(const QString &name, std::unique_ptr<XmlParser> parser, QString *error)
 {
     m_name = name;
     m_error.clear();
@@ -21,7 +21,7 @@ bool XmlPart::open(const QString &name, XmlParser::Handler &handler, QString *er
     m_entryDone = false;
     m_aborted = false;
     m_ended = false;
-    m_parser = std::make_unique<XmlParser>(handler);
+    m_parser = std::move(parser);
     if (!m_archive.openEntry(name, error)) {
         m_error = *error;
         return false;

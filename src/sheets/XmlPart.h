@@ -23,8 +23,12 @@ public:
     explicit XmlPart(ZipArchive &archive);
     ~XmlPart();
 
-    // Starts reading the part from its start, telling handler.
-    bool open(const QString &name, XmlParser::Handler &handler, QString *error);
+    // Starts reading the part from its start, telling handler (as
+    // XmlParser tells it).
+    template<typename Handler> bool open(const QString &name, Handler &handler, QString *error)
+    {
+        return open(name, std::make_unique<XmlParser>(handler), error);
+    }
     const QString &name() const { return m_name; }
 
     // Reads on until the handler suspends or stops the reading, the root
@@ -42,6 +46,7 @@ public:
     const QString &errorString() const { return m_error; }
 
 private:
+    bool open(const QString &name, std::unique_ptr<XmlParser> parser, QString *error);
     Status fail(const QString &what);
 
     ZipArchive &m_archive;

@@ -31,14 +31,14 @@ ZipWorkbook::ZipWorkbook(std::unique_ptr<ZipArchive> archive) : m_archive(std::m
 ZipWorkbook::~ZipWorkbook() = default;
 
 // Shows a visitor each element of a part as it starts and ends.
-class ZipWorkbook::ElementVisits : public XmlParser::Handler {
+class ZipWorkbook::ElementVisits {
 public:
     ElementVisits(XmlPart &part, const Visitor &visit) : m_part(part), m_visit(visit) { }
 
     bool failed() const { return m_failed; }
 
-    void startElement(XmlName name, const XmlAttributes &attributes) override { follow(m_visit(name, &attributes)); }
-    void endElement(XmlName name) override { follow(m_visit(name, nullptr)); }
+    void startElement(XmlName name, const XmlAttributes &attributes) { follow(m_visit(name, &attributes)); }
+    void endElement(XmlName name) { follow(m_visit(name, nullptr)); }
 
 private:
     void follow(Visit visit)
