@@ -156,7 +156,7 @@ bool OdsReader::startSheet(qsizetype index)
     m_nextRow = 1;
     m_repeatsLeft = 0;
     m_place = Place::Seeking;
-    m_skipDepth = 0;
+    stopSkipping();
     m_tablesToPass = index;
     m_sheetFound = false;
     if (!m_part.open(kContent, *this, &m_error))
@@ -182,24 +182,13 @@ WorkbookReader::Status OdsReader::readRow()
                             .arg(NumberText::grouped(kMaxRows)));
         return Status::Row;
     }
-    // The reading is suspended at the end of each row that holds a cell.
-    switch (m_part.read()) {
-    case XmlPart::Status::Suspended:
-        return Status::Row;
-    case XmlPart::Status::Ended:
-        return Status::End;
-    case XmlPart::Status::Failed:
-        break;
-    }
-    return fail(m_part.errorString());
+    return readPartRow();
 }
 
 void OdsReader::startElement(XmlName name, const XmlAttributes &attributes)
 {
-    if (m_skipDepth > 0) {
-        ++m_skipDepth;
+    if (skipsStart())
         return;
-    }
     switch (m_place) {
     case Place::Seeking:
         if (name.is(kTableNs, "table")) {
@@ -209,7 +198,7 @@ void OdsReader::startElement(XmlName name, const XmlAttributes &attributes)
                 m_part.suspend();
             } else {
                 --m_tablesToPass;
-                m_skipDepth = 1;
+                skipElement();
             }
         }
         return;
@@ -220,13 +209,13 @@ void OdsReader::startElement(XmlName name, const XmlAttributes &attributes)
             if (name.localIs("table-row"))
                 return startRow(attributes);
         }
-        m_skipDepth = 1;
+        skipElement();
         return;
     case Place::Row:
         if (name.is(kTableNs, "table-cell") || name.is(kTableNs, "covered-table-cell"))
             startCell(attributes);
         else
-            m_skipDepth = 1;
+            skipElement();
         return;
     case Place::Cell:
         if (name.is(kTextNs, "p") || name.is(kTextNs, "h")) {
@@ -238,7 +227,7 @@ void OdsReader::startElement(XmlName name, const XmlAttributes &attributes)
             m_place = Place::Paragraph;
         } else {
             // office:annotation (a comment), draw:frame and the like: no part of the value
-            m_skipDepth = 1;
+            skipElement();
         }
         return;
     case Place::Paragraph:
@@ -249,10 +238,8 @@ void OdsReader::startElement(XmlName name, const XmlAttributes &attributes)
 
 void OdsReader::endElement(XmlName name)
 {
-    if (m_skipDepth > 0) {
-        --m_skipDepth;
+    if (skipsEnd())
         return;
-    }
     switch (m_place) {
     case Place::Seeking:
         return;
@@ -276,7 +263,7 @@ void OdsReader::endElement(XmlName name)
 
 void OdsReader::characters(QByteArrayView text)
 {
-    if (m_place == Place::Paragraph && m_skipDepth == 0 && m_kind != Kind::Value)
+    if (m_place == Place::Paragraph && !skipping() && m_kind != Kind::Value)
         m_text.appendCollapsed(text);
 }
 
@@ -405,14 +392,14 @@ void OdsReader::finishCell()
 void OdsReader::startInParagraph(XmlName name, const XmlAttributes &attributes)
 {
     if (!name.inNamespace(kTextNs) || name.localIs("note")) {
-        m_skipDepth = 1;
+        skipElement();
     } else if (name.localIs("s")) {
         const qint64 spaces = std::min(count(attributes.value(kTextNs, "c")), qint64(kMaxCellText) + 1);
         m_text.append(QByteArray(qsizetype(spaces), ' '));
-        m_skipDepth = 1;
+        skipElement();
     } else if (name.localIs("tab") || name.localIs("line-break")) {
         m_text.append(name.localIs("tab") ? "\t" : "\n");
-        m_skipDepth = 1;
+        skipElement();
     } else {
         ++m_paragraphDepth; // a span, a link, a field: its text counts
     }

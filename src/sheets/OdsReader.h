@@ -53,7 +53,6 @@ private:
     void startInParagraph(XmlName name, const XmlAttributes &attributes);
 
     Place m_place = Place::Seeking;
-    qint64 m_skipDepth = 0; // > 0: inside an element whose content is of no interest
     qsizetype m_tablesToPass = 0; // while seeking: the sheets before the one selected
     bool m_sheetFound = false;
 

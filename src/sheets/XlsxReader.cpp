@@ -152,7 +152,7 @@ bool XlsxReader::readSharedStrings()
     if (!m_archive->contains(m_sharedStringsPart))
         return true; // openpyxl writes none: its strings are inline
     m_place = Place::SharedStrings;
-    m_skipDepth = 0;
+    stopSkipping();
     if (!m_part.open(m_sharedStringsPart, *this, &m_error))
         return false;
     if (m_part.read() == XmlPart::Status::Ended)
@@ -176,31 +176,20 @@ bool XlsxReader::startSheet(qsizetype index)
         m_extrasRead = true;
     }
     m_place = Place::BeforeSheetData;
-    m_skipDepth = 0;
+    stopSkipping();
     m_lastRow = 0;
     return m_part.open(m_sheetParts[index], *this, &m_error);
 }
 
 WorkbookReader::Status XlsxReader::readRow()
 {
-    // The reading is suspended at the end of each row that holds a cell.
-    switch (m_part.read()) {
-    case XmlPart::Status::Suspended:
-        return Status::Row;
-    case XmlPart::Status::Ended:
-        return Status::End;
-    case XmlPart::Status::Failed:
-        break;
-    }
-    return fail(m_part.errorString());
+    return readPartRow();
 }
 
 void XlsxReader::startElement(XmlName name, const XmlAttributes &attributes)
 {
-    if (m_skipDepth > 0) {
-        ++m_skipDepth;
+    if (skipsStart())
         return;
-    }
     switch (m_place) {
     case Place::SharedStrings:
         if (name.localIs("si")) {
@@ -223,7 +212,7 @@ void XlsxReader::startElement(XmlName name, const XmlAttributes &attributes)
         if (name.localIs("c"))
             startCell(attributes);
         else
-            m_skipDepth = 1;
+            skipElement();
         return;
     case Place::Cell:
         if (name.localIs("v")) {
@@ -234,7 +223,7 @@ void XlsxReader::startElement(XmlName name, const XmlAttributes &attributes)
             m_place = Place::RichText;
         } else {
             m_hasFormula = m_hasFormula || name.localIs("f");
-            m_skipDepth = 1;
+            skipElement();
         }
         return;
     case Place::RichText:
@@ -245,21 +234,19 @@ void XlsxReader::startElement(XmlName name, const XmlAttributes &attributes)
         else if (name.localIs("r"))
             ++m_richDepth;
         else
-            m_skipDepth = 1;
+            skipElement();
         return;
     case Place::Value:
     case Place::Text:
-        m_skipDepth = 1; // an element within a text: no part of it
+        skipElement(); // an element within a text: no part of it
         return;
     }
 }
 
 void XlsxReader::endElement(XmlName name)
 {
-    if (m_skipDepth > 0) {
-        --m_skipDepth;
+    if (skipsEnd())
         return;
-    }
     switch (m_place) {
     case Place::SharedStrings:
         return;
@@ -292,7 +279,7 @@ void XlsxReader::endElement(XmlName name)
 
 void XlsxReader::characters(QByteArrayView text)
 {
-    if (m_skipDepth > 0)
+    if (skipping())
         return;
     if (m_place == Place::Value)
         m_value.append(text);

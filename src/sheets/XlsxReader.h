@@ -73,7 +73,6 @@ private:
     XlsxStyles m_styles;
 
     Place m_place = Place::BeforeSheetData;
-    qint64 m_skipDepth = 0; // > 0: inside an element whose content is of no interest
     qint64 m_richDepth = 0; // the string item and its runs open around the parser
     Place m_richOwner = Place::SharedStrings; // where the string item stands: in the shared strings or a cell
     qint64 m_lastRow = 0;

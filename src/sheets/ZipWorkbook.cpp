@@ -30,6 +30,19 @@ ZipWorkbook::ZipWorkbook(std::unique_ptr<ZipArchive> archive) : m_archive(std::m
 
 ZipWorkbook::~ZipWorkbook() = default;
 
+WorkbookReader::Status ZipWorkbook::readPartRow()
+{
+    switch (m_part.read()) {
+    case XmlPart::Status::Suspended:
+        return Status::Row;
+    case XmlPart::Status::Ended:
+        return Status::End;
+    case XmlPart::Status::Failed:
+        break;
+    }
+    return fail(m_part.errorString());
+}
+
 // Shows a visitor each element of a part as it starts and ends.
 class ZipWorkbook::ElementVisits {
 public:

@@ -35,11 +35,38 @@ protected:
     // (visit says it itself).
     bool readElements(const QString &part, QString *error, const Visitor &visit);
 
+    // Reads the sheet's part on to the end of its next row that holds a
+    // cell, where the reader suspends the reading.
+    Status readPartRow();
+
+    // An element whose content is of no interest is passed over whole: the
+    // reader calls skipElement() where it starts, and leaves to skipsStart()
+    // and skipsEnd() every event within it.
+    void skipElement() { m_skipDepth = 1; }
+    bool skipping() const { return m_skipDepth > 0; }
+    bool skipsStart()
+    {
+        if (m_skipDepth == 0)
+            return false;
+        ++m_skipDepth;
+        return true;
+    }
+    bool skipsEnd()
+    {
+        if (m_skipDepth == 0)
+            return false;
+        --m_skipDepth;
+        return true;
+    }
+    void stopSkipping() { m_skipDepth = 0; }
+
     std::unique_ptr<ZipArchive> m_archive;
     XmlPart m_part;
 
 private:
     class ElementVisits;
+
+    qint64 m_skipDepth = 0;
 };
 
 } // namespace sheets
