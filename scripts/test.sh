@@ -19,7 +19,9 @@ for preset in default sanitize; do
     echo "== $preset build"
     phase "Linux build, $preset" cmake --preset "$preset" "${groups[@]}"
     phase "Linux build, $preset" cmake --build --preset "$preset"
-    phase "Linux tests, $preset" ctest --preset "$preset"
+    # One test at a time per core: the tests keep to their own files,
+    # databases and displays, and those that need the machine alone say so.
+    phase "Linux tests, $preset" ctest --preset "$preset" --parallel "$(nproc)"
 done
 
 echo "== fuzz"
