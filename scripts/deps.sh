@@ -15,8 +15,9 @@ set -euo pipefail
 libreoffice="libreoffice-calc-nogui|libreoffice-calc"
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libxlsxwriter-dev)
 # CPack's DEB generator finds the programs with file and their dependencies
-# with dpkg-shlibdeps; the checks install the packages and read their pages.
-package=("${build[@]}" dpkg-dev file lintian man-db)
+# with dpkg-shlibdeps; the checks install the packages, read their pages,
+# validate the desktop files and open the window on a virtual display.
+package=("${build[@]}" dpkg-dev file lintian man-db desktop-file-utils appstream xvfb xdotool)
 test=("${package[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev pkgconf
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format clang libclang-rt-14-dev
       xvfb openbox xdotool x11-utils "$libreoffice" python3 python3-openpyxl)
