@@ -16,21 +16,30 @@ else()
 endif()
 include(GoogleTest)
 
-# Registers the GoogleTest program `target` with the labels LABELS and the
-# environment ENVIRONMENT. Natively each test case is a CTest test of its
-# own. In a cross build every start of a program pays for the emulator's
-# start (up to a second under Wine), and the window tests need the one
-# display to themselves, so there the whole program is one CTest test; its
-# output still names every case.
+# Registers the GoogleTest program `target` with the labels LABELS, the
+# environment ENVIRONMENT and any further test PROPERTIES. Natively each test
+# case is a CTest test of its own. Where every start of a program costs much,
+# the whole program is one CTest test instead; its output still names every
+# case:
+# - in a cross build every start pays for the emulator's (up to a second
+#   under Wine), and the window tests need the one display to themselves;
+# - under the sanitizers every start pays for their set-up and for the leak
+#   check at its end, which made the cases' own time a small part of a run.
 function(varnholt_add_gtests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LABELS;ENVIRONMENT;PROPERTIES")
     if(CMAKE_CROSSCOMPILING)
+        # On Qt's real Windows platform plugin, whatever the host's tests are
+        # told.
+        set(arg_ENVIRONMENT "")
+    endif()
+    if(CMAKE_CROSSCOMPILING OR VARNHOLT_SANITIZE)
         add_test(NAME ${target} COMMAND ${target})
         # A whole program, the input storm included, in one test.
-        set_tests_properties(${target} PROPERTIES LABELS "${arg_LABELS}" TIMEOUT 600)
+        set_tests_properties(${target} PROPERTIES LABELS "${arg_LABELS}" ENVIRONMENT "${arg_ENVIRONMENT}" TIMEOUT 600
+            ${arg_PROPERTIES})
     else()
         gtest_discover_tests(${target} NO_PRETTY_VALUES
-            PROPERTIES LABELS "${arg_LABELS}" ENVIRONMENT "${arg_ENVIRONMENT}"
+            PROPERTIES LABELS "${arg_LABELS}" ENVIRONMENT "${arg_ENVIRONMENT}" ${arg_PROPERTIES}
             DISCOVERY_TIMEOUT 30)
     endif()
 endfunction()

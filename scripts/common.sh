@@ -73,7 +73,7 @@ report_phases() {
     [ ! -s "${VARNHOLT_PHASES:-}" ] || awk -F '\t' '
         !($1 in seconds) { order[++phases] = $1 }
         { seconds[$1] += $2 }
-        END { for (i = 1; i <= phases; i++) printf "phase %-36s %6d s\n", order[i] ":", seconds[order[i]] }
+        END { for (i = 1; i <= phases; i++) printf "phase %-56s %6d s\n", order[i] ":", seconds[order[i]] }
     ' "$VARNHOLT_PHASES"
-    printf 'phase %-36s %6d s\n' "the whole run:" "$1"
+    printf 'phase %-56s %6d s\n' "the whole run:" "$1"
 }

@@ -2,7 +2,8 @@
 # Installs with apt-get whatever Debian packages the given purpose needs and
 # the machine lacks. Purposes: build (the program), test (every test), bench
 # (the benchmarks, scripts/startup-timing.sh and scripts/day-session.sh),
-# fuzz (scripts/fuzz.sh), screenshots (docs/, the template's picture
+# fuzz (scripts/fuzz.sh), package (the Debian packages of scripts/package.sh
+# and their checks), screenshots (docs/, the template's picture
 # included), fixtures (the workbooks of
 # tests/sheets/fixtures/make-fixtures.sh),
 # qt-source (Qt's Debian source package), windows (the cross build, its
@@ -14,7 +15,11 @@ set -euo pipefail
 libreoffice="libreoffice-calc-nogui|libreoffice-calc"
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libexpat1-dev
        libxlsxwriter-dev)
-test=("${build[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev pkgconf
+# CPack's DEB generator finds the programs with file and their dependencies
+# with dpkg-shlibdeps; the checks install the packages, read their pages,
+# validate the desktop files and open the window on a virtual display.
+package=("${build[@]}" dpkg-dev file lintian man-db desktop-file-utils appstream xvfb xdotool)
+test=("${package[@]}" libgtest-dev libgmock-dev mariadb-server mariadb-client libmariadb-dev pkgconf
       binutils-mingw-w64-x86-64 desktop-file-utils appstream clang-format clang libclang-rt-14-dev
       xvfb openbox xdotool x11-utils "$libreoffice" python3 python3-openpyxl)
 fuzz=("${build[@]}" clang libclang-rt-14-dev)
@@ -31,11 +36,12 @@ case "${1:-}" in
     test) wanted=("${test[@]}") ;;
     bench) wanted=("${bench[@]}") ;;
     fuzz) wanted=("${fuzz[@]}") ;;
+    package) wanted=("${package[@]}") ;;
     screenshots) wanted=("${screenshots[@]}") ;;
     fixtures) wanted=("${fixtures[@]}") ;;
     qt-source) wanted=("${qt_source[@]}") ;;
     windows) wanted=("${windows[@]}") ;;
-    *) echo "usage: $0 build|test|bench|fuzz|screenshots|fixtures|qt-source|windows" >&2; exit 2 ;;
+    *) echo "usage: $0 build|test|bench|fuzz|package|screenshots|fixtures|qt-source|windows" >&2; exit 2 ;;
 esac
 
 installed() {

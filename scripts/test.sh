@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: first the ordinary build, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then a
-# short run of the composer's fuzzer and a day-long session on the real
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# Debian packages (built, checked with lintian, installed, used and purged),
+# a short run of the composer's fuzzer and a day-long session on the real
 # window, checked for memory growth and leaks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +20,14 @@ for preset in default sanitize; do
     echo "== $preset build"
     phase "Linux build, $preset" cmake --preset "$preset" "${groups[@]}"
     phase "Linux build, $preset" cmake --build --preset "$preset"
-    phase "Linux tests, $preset" ctest --preset "$preset"
+    # One test at a time per core: the tests keep to their own files,
+    # databases and displays, and those that need the machine alone say so.
+    phase "Linux tests, $preset" ctest --preset "$preset" --parallel "$(nproc)"
 done
+
+echo "== Debian packages"
+phase "Debian packages, build" bash scripts/package.sh
+phase "Debian packages, checks" bash tests/packages/check-packages.sh build/packages build/package
 
 echo "== fuzz"
 phase "fuzzing (build and runs)" bash scripts/fuzz.sh 25

@@ -4,17 +4,20 @@
 # cache (~/.cache/varnholt, or VARNHOLT_CACHE), cross-builds Varnholt.exe and
 # varnholt-sql.exe with the "windows" preset, runs the Windows tests under
 # Wine on a virtual X display, and writes the release archive
-# build/windows/Varnholt-<version>-win64.zip.
+# build/windows/Varnholt-<version>-win64.zip. With --libraries it stops once
+# the static Qt and the libraries are in the cache.
 #
-# usage: scripts/windows.sh [--no-tests]
+# usage: scripts/windows.sh [--no-tests | --libraries]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: scripts/windows.sh [--no-tests]"
+usage="usage: scripts/windows.sh [--no-tests | --libraries]"
 run_tests=yes
+libraries_only=no
 case "${1:-}" in
     "") ;;
     --no-tests) run_tests=no ;;
+    --libraries) libraries_only=yes ;;
     -h | --help) echo "$usage"; exit 0 ;;
     *) echo "windows.sh: unknown option ${1}; $usage" >&2; exit 2 ;;
 esac
@@ -43,6 +46,7 @@ started=$SECONDS
     || exit 1
 export VARNHOLT_WINDOWS_QT VARNHOLT_WINDOWS_LIBCSV VARNHOLT_WINDOWS_ZLIB VARNHOLT_WINDOWS_EXPAT VARNHOLT_WINDOWS_XLSXWRITER
 echo "windows: static Qt and the libraries ready after $((SECONDS - started)) s"
+[ "$libraries_only" = no ] || exit 0
 
 phase "Windows: cross build" cmake --preset windows || fail "configuring the Windows build failed"
 phase "Windows: cross build" cmake --build --preset windows || fail "the Windows build failed"

@@ -9,6 +9,10 @@ set(CMAKE_BUILD_TYPE Release CACHE STRING "")
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 
+# Optimised for size throughout: the window and its tests need no more
+# speed, and it compiles faster than the -O3 that Qt gives Core and Gui.
+set(FEATURE_optimize_size ON CACHE BOOL "")
+
 # Only what the program and its tests use is built.
 set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
 set(QT_BUILD_TESTS OFF CACHE BOOL "")
@@ -27,6 +31,9 @@ set(FEATURE_concurrent OFF CACHE BOOL "")
 set(FEATURE_xml OFF CACHE BOOL "")
 set(FEATURE_vulkan OFF CACHE BOOL "")
 set(FEATURE_zstd OFF CACHE BOOL "")
+set(FEATURE_graphicsview OFF CACHE BOOL "")
+# No JPEG picture anywhere; the banner and icons are PNG and ICO.
+set(FEATURE_jpeg OFF CACHE BOOL "")
 
 # No MinGW builds of these exist on the host: take Qt's bundled copies.
 set(FEATURE_system_zlib OFF CACHE BOOL "")
@@ -41,3 +48,6 @@ set(FEATURE_freetype OFF CACHE BOOL "")
 # support includes. (Direct2D stays on: without it 6.4.2 drops the
 # DirectWrite font database that the windows plugin still calls.)
 set(FEATURE_tabletevent OFF CACHE BOOL "")
+# Direct2D 1.1 only adds a second platform plugin, the direct2d one, which
+# compiles the windows plugin's sources again and is never loaded.
+set(FEATURE_direct2d1_1 OFF CACHE BOOL "")

@@ -6,7 +6,8 @@
 // Converts `files` with LibreOffice headless, as a user's "Save as" would,
 // into `format` ("xlsx", "ods") in `outputDirectory`, and returns the new
 // files' paths. CSV files are read as UTF-8 with comma delimiters. Each call
-// gets a profile of its own, so that runs never share one. Throws when the
-// conversion fails.
+// gets a profile of its own, so that runs never share one. A file converted
+// before by the same LibreOffice, with the same name and bytes, is taken from
+// the build's store of conversions instead. Throws when the conversion fails.
 QStringList convertWithLibreOffice(
     const QString &soffice, const QStringList &files, const QString &format, const QString &outputDirectory);

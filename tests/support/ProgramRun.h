@@ -13,6 +13,8 @@ struct ProgramRun {
 
 // Runs `program` as its own process with `arguments`, feeding it `input` on
 // standard input, in `workingDirectory` if one is given, and waits for it.
-// Throws when it cannot be started or does not end within a minute.
+// Throws when it cannot be started or does not end within a minute. A start
+// that fails before the program runs is tried twice more, with a line on
+// standard error.
 ProgramRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input = {},
     const QString &workingDirectory = {});

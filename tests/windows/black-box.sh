@@ -17,7 +17,7 @@ program=$1
 expected_line="INSERT INTO \`custom_armor\` VALUES ('9001','9001','Scout''s Vest', 'fullarmor', 'false', 'none', '1110', 'cloth', 's', '0', '-1', '-1','249','0','866', '0', '748', 'false', 'false', 'true', 'true', '0-0;');"
 expected_address="http://www.quarnet.com.br/forum/index.php?/user/1-tamsk/"
 
-source "$here/checks.sh"
+source "$here/../support/checks.sh"
 
 # A check that Wine is known to fail: as long as the result is exactly the
 # wrong one Wine is known to give, it is reported and not counted. Any other

@@ -13,7 +13,7 @@ source "$here/../../scripts/windows/wine-env.sh"
 program="$(realpath "$1")"
 fixtures=$2
 
-source "$here/checks.sh"
+source "$here/../support/checks.sh"
 
 work="$(mktemp -d)"
 on_exit "rm -rf '$work'"
