@@ -1,8 +1,8 @@
 # The Windows release archive, Varnholt-<version>-win64.zip: both programs,
 # a short README for Windows users, the project's licence, and the licences
 # of what the programs carry linked in (Qt and libcsv under the LGPL, zlib
-# and minizip, libxlsxwriter, the MinGW-w64 and GCC runtime) with a note on
-# relinking.
+# and minizip, expat, libxlsxwriter, the MinGW-w64 and GCC runtime) with a
+# note on relinking.
 # `cpack -G ZIP` in the Windows build directory writes it; scripts/windows.sh
 # does.
 
@@ -22,6 +22,9 @@ varnholt_license_file(VARNHOLT_MINGW_RUNTIME_LICENSE copyright /usr/share/doc/mi
 varnholt_license_file(VARNHOLT_GCC_RUNTIME_LICENSE copyright /usr/share/doc/gcc-mingw-w64-base)
 # zlib's and minizip's, as scripts/windows/build-zlib.sh gathers them beside its build.
 varnholt_license_file(VARNHOLT_ZLIB_LICENSE LICENSE.txt ${MINIZIP_INCLUDE_DIR}/../../share/doc/zlib)
+# expat's (MIT), as scripts/windows/build-expat.sh installs it beside its
+# CMake package.
+varnholt_license_file(VARNHOLT_EXPAT_LICENSE COPYING ${expat_DIR}/../../../share/doc/expat)
 # libxlsxwriter's, with those of what it bundles, as scripts/windows/build-xlsxwriter.sh
 # gathers them; its tmpfileplus is under the MPL 2.0, which asks for that
 # part's source beside the program.
@@ -37,6 +40,7 @@ install(FILES ${VARNHOLT_LGPL3} DESTINATION licenses RENAME Qt-LGPL-3.0.txt)
 install(FILES ${VARNHOLT_GPL3} DESTINATION licenses RENAME GPL-3.0.txt)
 install(FILES ${VARNHOLT_LGPL21} DESTINATION licenses RENAME libcsv-LGPL-2.1.txt)
 install(FILES ${VARNHOLT_ZLIB_LICENSE} DESTINATION licenses RENAME zlib-minizip.txt)
+install(FILES ${VARNHOLT_EXPAT_LICENSE} DESTINATION licenses RENAME expat.txt)
 install(FILES ${VARNHOLT_XLSXWRITER_LICENSE} DESTINATION licenses RENAME libxlsxwriter.txt)
 install(FILES ${VARNHOLT_MPL2} DESTINATION licenses RENAME MPL-2.0.txt)
 install(FILES ${VARNHOLT_XLSXWRITER_DOC}/tmpfileplus.c ${VARNHOLT_XLSXWRITER_DOC}/tmpfileplus.h

@@ -13,7 +13,8 @@ set -euo pipefail
 # LibreOffice Calc without its windows does for converting; the one with
 # them (which replaces it) does too, and shows the template for its picture.
 libreoffice="libreoffice-calc-nogui|libreoffice-calc"
-build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libxlsxwriter-dev)
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libexpat1-dev
+       libxlsxwriter-dev)
 # CPack's DEB generator finds the programs with file and their dependencies
 # with dpkg-shlibdeps; the checks install the packages, read their pages,
 # validate the desktop files and open the window on a virtual display.

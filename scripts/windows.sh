@@ -29,20 +29,22 @@ phase "packages for Windows" bash scripts/deps.sh windows || fail "could not ins
 
 # A static Qt or library of your own (to relink with it) can be named in
 # VARNHOLT_WINDOWS_QT, VARNHOLT_WINDOWS_LIBCSV, VARNHOLT_WINDOWS_ZLIB (zlib
-# and minizip, which read the workbooks) and VARNHOLT_WINDOWS_XLSXWRITER
-# (libxlsxwriter, built on that zlib and minizip, which writes the .xlsx
-# templates).
+# and minizip, which open the workbooks), VARNHOLT_WINDOWS_EXPAT (expat, which
+# reads their XML) and VARNHOLT_WINDOWS_XLSXWRITER (libxlsxwriter, built on
+# that zlib and minizip, which writes the .xlsx templates).
 started=$SECONDS
 [ -n "${VARNHOLT_WINDOWS_QT:-}" ] || phase "Windows: static Qt" directory_from VARNHOLT_WINDOWS_QT scripts/windows/build-qt.sh || exit 1
 [ -n "${VARNHOLT_WINDOWS_LIBCSV:-}" ] \
     || phase "Windows: libcsv" directory_from VARNHOLT_WINDOWS_LIBCSV scripts/windows/build-libcsv.sh || exit 1
 [ -n "${VARNHOLT_WINDOWS_ZLIB:-}" ] \
     || phase "Windows: zlib and minizip" directory_from VARNHOLT_WINDOWS_ZLIB scripts/windows/build-zlib.sh || exit 1
+[ -n "${VARNHOLT_WINDOWS_EXPAT:-}" ] \
+    || phase "Windows: expat" directory_from VARNHOLT_WINDOWS_EXPAT scripts/windows/build-expat.sh || exit 1
 [ -n "${VARNHOLT_WINDOWS_XLSXWRITER:-}" ] \
     || phase "Windows: libxlsxwriter" directory_from VARNHOLT_WINDOWS_XLSXWRITER scripts/windows/build-xlsxwriter.sh \
         "$VARNHOLT_WINDOWS_ZLIB" \
     || exit 1
-export VARNHOLT_WINDOWS_QT VARNHOLT_WINDOWS_LIBCSV VARNHOLT_WINDOWS_ZLIB VARNHOLT_WINDOWS_XLSXWRITER
+export VARNHOLT_WINDOWS_QT VARNHOLT_WINDOWS_LIBCSV VARNHOLT_WINDOWS_ZLIB VARNHOLT_WINDOWS_EXPAT VARNHOLT_WINDOWS_XLSXWRITER
 echo "windows: static Qt and the libraries ready after $((SECONDS - started)) s"
 [ "$libraries_only" = no ] || exit 0
 

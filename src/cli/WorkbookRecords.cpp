@@ -35,16 +35,17 @@ RecordSource::Status WorkbookRecords::next()
     }
     m_fieldCount = m_reader.cellCount();
     m_fieldSpans.resize(std::size_t(m_fieldCount));
-    m_text.resize(0);
+    m_text.clear();
     m_recordHasProblems = false;
     for (qsizetype column = 0; column < m_fieldCount; ++column) {
         const sheets::Cell &cell = m_reader.cell(column);
-        const qsizetype begin = m_text.size();
-        m_text += cell.text.toUtf8();
-        m_fieldSpans[std::size_t(column)] = {begin, m_text.size()};
+        const QByteArrayView text = cell.text.utf8();
+        const qsizetype begin = qsizetype(m_text.size());
+        m_text.append(text.data(), std::size_t(text.size()));
+        m_fieldSpans[std::size_t(column)] = {begin, qsizetype(m_text.size())};
         m_recordHasProblems |= !cell.problem.isEmpty();
     }
-    m_recordData = m_text.constData();
+    m_recordData = m_text.data();
     return Status::Record;
 }
 

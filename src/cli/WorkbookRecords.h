@@ -2,8 +2,9 @@
 
 #include "RecordSource.h"
 
-#include <QByteArray>
 #include <QString>
+
+#include <string>
 
 namespace sheets {
 class WorkbookReader;
@@ -24,5 +25,5 @@ public:
 private:
     sheets::WorkbookReader &m_reader;
     QString m_sheet; // as a cell reference writes it
-    QByteArray m_text; // the row's fields in UTF-8, back to back
+    std::string m_text; // the row's fields in UTF-8, back to back
 };

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Utf8Text.h"
+
 #include <QString>
 
 namespace sheets {
 
 // One cell as the text a user would have typed into it.
 struct Cell {
-    QString text;
+    Utf8Text text;
     // Non-empty: the cell cannot be used, and why (an error value, a date).
     QString problem;
 

@@ -10,51 +10,49 @@ namespace sheets {
 
 namespace {
 
-using Token = QXmlStreamReader::TokenType;
-
-constexpr QLatin1StringView kOfficeNs("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-constexpr QLatin1StringView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-constexpr QLatin1StringView kTextNs("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-
-// An Excel workbook's booleans, once LibreOffice has saved it as .ods, are
-// the formulas TRUE() and FALSE() with a number for their result; the user
-// still sees TRUE and FALSE.
-std::optional<bool> booleanFormula(const QXmlStreamAttributes &attributes)
-{
-    const QStringView formula = attributes.value(kTableNs, QLatin1StringView("formula"));
-    if (formula.compare(QLatin1StringView("of:=TRUE()"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (formula.compare(QLatin1StringView("of:=FALSE()"), Qt::CaseInsensitive) == 0)
-        return false;
-    return std::nullopt;
-}
-constexpr QLatin1StringView kCalcExtNs("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
-constexpr QLatin1StringView kContent("content.xml");
+constexpr QByteArrayView kOfficeNs("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+constexpr QByteArrayView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+constexpr QByteArrayView kTextNs("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+constexpr QByteArrayView kCalcExtNs("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
+constexpr QByteArrayView kManifestNs("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+const QString kContent = QStringLiteral("content.xml");
 
 // Repeat counts far beyond a sheet's size are cut down to this, so that
 // adding them up cannot overflow.
 constexpr qint64 kMaxCount = qint64(1) << 40;
 
-bool isElement(const QXmlStreamReader &xml, QLatin1StringView ns, const char *name)
+// An Excel workbook's booleans, once LibreOffice has saved it as .ods, are
+// the formulas TRUE() and FALSE() with a number for their result; the user
+// still sees TRUE and FALSE.
+std::optional<bool> booleanFormula(QByteArrayView formula)
 {
-    return xml.name() == QLatin1StringView(name) && xml.namespaceUri() == ns;
+    if (formula.compare("of:=TRUE()", Qt::CaseInsensitive) == 0)
+        return true;
+    if (formula.compare("of:=FALSE()", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
 }
 
-qint64 count(const QXmlStreamAttributes &attributes, QLatin1StringView ns, const char *name)
+qint64 count(QByteArrayView text)
 {
     bool ok = false;
-    const qint64 value = attributes.value(ns, QLatin1StringView(name)).toLongLong(&ok);
+    const qint64 value = NumberText::integer(text, &ok);
     return ok && value >= 1 ? std::min(value, kMaxCount) : 1;
 }
 
-bool isXmlSpace(QChar c)
+bool isXmlSpace(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+QString text(QByteArrayView utf8)
+{
+    return QString::fromUtf8(utf8);
 }
 
 } // namespace
 
-void OdsReader::Text::append(QStringView more)
+void OdsReader::Text::append(QByteArrayView more)
 {
     lastWasSpace = false;
     CellText::append(more);
@@ -62,7 +60,7 @@ void OdsReader::Text::append(QStringView more)
 
 // A paragraph's characters as OpenDocument shows them: a run of white space
 // is one space (LibreOffice writes more as <text:s/>).
-void OdsReader::Text::appendCollapsed(QStringView characters)
+void OdsReader::Text::appendCollapsed(QByteArrayView characters)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i <= characters.size(); ++i) {
@@ -71,7 +69,7 @@ void OdsReader::Text::appendCollapsed(QStringView characters)
         if (i > start)
             append(characters.sliced(start, i - start));
         if (i < characters.size() && !lastWasSpace) {
-            append(u" ");
+            append(" ");
             lastWasSpace = true;
         }
         start = i + 1;
@@ -99,6 +97,11 @@ bool OdsReader::readStructure(QString *error)
         return false;
     }
 
+    if (contentIsEncrypted()) {
+        *error = protectedByPassword();
+        return false;
+    }
+
     OdsTableScan scan(*m_archive, kContent);
     switch (scan.scan(&m_sheetNames, error)) {
     case OdsTableScan::Result::Found:
@@ -110,39 +113,62 @@ bool OdsReader::readStructure(QString *error)
         break;
     }
 
-    // A part the scan cannot read is read as XML, every token of it.
-    return readElements(kContent, error, [this, error](Token token, QXmlStreamReader &xml) {
-        if (token != Token::StartElement || !isElement(xml, kTableNs, "table"))
-            return Visit::Next;
-        m_sheetNames.append(xml.attributes().value(kTableNs, QLatin1StringView("name")).toString());
-        if (m_part.skipElement())
-            return Visit::Next;
-        *error = m_part.errorString();
-        return Visit::Fail;
+    // A part the scan cannot read is read as XML, every element of it; a
+    // table within a sheet's cell is no sheet.
+    qint64 inTable = 0;
+    return readElements(kContent, error, [this, &inTable](XmlName name, const XmlAttributes *attributes) {
+        if (inTable > 0)
+            inTable += attributes ? 1 : -1;
+        else if (attributes && name.is(kTableNs, "table")) {
+            m_sheetNames.append(text(attributes->value(kTableNs, "name")));
+            inTable = 1;
+        }
+        return Visit::Next;
     });
+}
+
+// Saved with a password, an .ods holds its content.xml encrypted, and its
+// manifest gives that part what decrypts it (manifest:encryption-data). A
+// manifest that cannot be read says nothing: content.xml is read as ever.
+bool OdsReader::contentIsEncrypted()
+{
+    const QString manifest = QStringLiteral("META-INF/manifest.xml");
+    if (!m_archive->contains(manifest))
+        return false;
+    bool inContentEntry = false;
+    bool encrypted = false;
+    QString ignored;
+    readElements(manifest, &ignored, [&](XmlName name, const XmlAttributes *attributes) {
+        if (name.is(kManifestNs, "file-entry")) {
+            inContentEntry
+                = attributes && XmlAttributes::equals(attributes->value(kManifestNs, "full-path"), "content.xml");
+        } else if (attributes && inContentEntry && name.is(kManifestNs, "encryption-data")) {
+            encrypted = true;
+            return Visit::Stop;
+        }
+        return Visit::Next;
+    });
+    return encrypted;
 }
 
 bool OdsReader::startSheet(qsizetype index)
 {
     m_nextRow = 1;
     m_repeatsLeft = 0;
-    if (!m_part.open(kContent, &m_error))
+    m_place = Place::Seeking;
+    stopSkipping();
+    m_tablesToPass = index;
+    m_sheetFound = false;
+    if (!m_part.open(kContent, *this, &m_error))
         return false;
-    for (qsizetype table = 0;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid || token == Token::EndDocument) {
-            m_error = token == Token::Invalid ? m_part.errorString() : QStringLiteral("the sheet is missing");
-            return false;
-        }
-        if (token == Token::StartElement && isElement(m_part.xml(), kTableNs, "table")) {
-            if (table++ == index)
-                return true;
-            if (!m_part.skipElement()) {
-                m_error = m_part.errorString();
-                return false;
-            }
-        }
-    }
+    // The reading is suspended where the sheet's table starts; an empty
+    // table has ended there too.
+    const XmlPart::Status status = m_part.read();
+    if (status == XmlPart::Status::Failed)
+        m_error = m_part.errorString();
+    else if (!m_sheetFound)
+        m_error = QStringLiteral("the sheet is missing");
+    return m_error.isEmpty();
 }
 
 WorkbookReader::Status OdsReader::readRow()
@@ -156,184 +182,227 @@ WorkbookReader::Status OdsReader::readRow()
                             .arg(NumberText::grouped(kMaxRows)));
         return Status::Row;
     }
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return fail(m_part.errorString());
-        if (token == Token::EndDocument)
-            return Status::End;
-        QXmlStreamReader &xml = m_part.xml();
-        // Any other table ends inside its cell, so this is the sheet's end.
-        if (token == Token::EndElement && isElement(xml, kTableNs, "table"))
-            return Status::End;
-        if (token != Token::StartElement)
-            continue;
-        if (xml.namespaceUri() == kTableNs
-            && (xml.name() == QLatin1StringView("table-row-group")
-                || xml.name() == QLatin1StringView("table-header-rows")
-                || xml.name() == QLatin1StringView("table-rows"))) {
-            continue; // groups of rows: their rows are read as they come
-        }
-        if (!isElement(xml, kTableNs, "table-row")) {
-            if (!m_part.skipElement())
-                return fail(m_part.errorString());
-            continue;
-        }
-
-        const qint64 row = m_nextRow;
-        const qint64 repeat = count(xml.attributes(), kTableNs, "number-rows-repeated");
-        m_nextRow = std::min(row + repeat, kMaxCount);
-        const Status status = readCells(row);
-        if (status != Status::Row)
-            return status;
-        if (endRow()) {
-            if (row > kMaxRows)
-                return fail(QStringLiteral("row %1 lies beyond a sheet's last row, %2")
-                                .arg(row)
-                                .arg(NumberText::grouped(kMaxRows)));
-            m_repeatsLeft = repeat - 1;
-            return Status::Row;
-        }
-    }
+    return readPartRow();
 }
 
-// The cells of the row just started, up to its end.
-WorkbookReader::Status OdsReader::readCells(qint64 row)
+void OdsReader::startElement(XmlName name, const XmlAttributes &attributes)
 {
-    beginRow(row);
-    qint64 column = 0;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return fail(m_part.errorString());
-        if (token == Token::EndElement || token == Token::EndDocument)
-            return Status::Row;
-        if (token != Token::StartElement)
-            continue;
-        QXmlStreamReader &xml = m_part.xml();
-        if (isElement(xml, kTableNs, "table-cell") || isElement(xml, kTableNs, "covered-table-cell")) {
-            if (!readCell(&column, row))
-                return Status::Error;
-        } else if (!m_part.skipElement()) {
-            return fail(m_part.errorString());
-        }
-    }
-}
-
-bool OdsReader::readCell(qint64 *column, qint64 row)
-{
-    QXmlStreamReader &xml = m_part.xml();
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const qint64 repeat = count(attributes, kTableNs, "number-columns-repeated");
-    const QStringView valueType = attributes.value(kOfficeNs, QLatin1StringView("value-type"));
-
-    Text text;
-    bool hasParagraph = false;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return fail(m_part.errorString()), false;
-        if (token == Token::EndElement || token == Token::EndDocument)
-            break;
-        if (token != Token::StartElement)
-            continue;
-        if (xml.namespaceUri() == kTextNs
-            && (xml.name() == QLatin1StringView("p") || xml.name() == QLatin1StringView("h"))) {
-            if (hasParagraph)
-                text.append(u"\n");
-            hasParagraph = true;
-            text.lastWasSpace = false;
-            if (!readParagraph(&text))
-                return fail(m_part.errorString()), false;
-        } else if (!m_part.skipElement()) {
-            // office:annotation (a comment), draw:frame and the like: no part of the value
-            return fail(m_part.errorString()), false;
-        }
-    }
-
-    Cell value;
-    if (attributes.value(kCalcExtNs, QLatin1StringView("value-type")) == QLatin1StringView("error")) {
-        const QString shown
-            = hasParagraph ? text.text : attributes.value(kOfficeNs, QLatin1StringView("string-value")).toString();
-        value.problem = QStringLiteral("%1: an error value").arg(shown);
-    } else if (const std::optional<bool> truth = booleanFormula(attributes)) {
-        value.text = *truth ? QStringLiteral("true") : QStringLiteral("false");
-    } else if (valueType == QLatin1StringView("float") || valueType == QLatin1StringView("percentage")
-        || valueType == QLatin1StringView("currency")) {
-        const QStringView number = attributes.value(kOfficeNs, QLatin1StringView("value"));
-        double parsed = 0;
-        if (NumberText::parse(number, &parsed))
-            value.text = NumberText::format(parsed);
-        else
-            value.problem = QStringLiteral("a number cell holding \"%1\"").arg(number.left(40).toString());
-    } else if (valueType == QLatin1StringView("boolean")) {
-        const QStringView truth = attributes.value(kOfficeNs, QLatin1StringView("boolean-value"));
-        if (truth == QLatin1StringView("true") || truth == QLatin1StringView("1"))
-            value.text = QStringLiteral("true");
-        else if (truth == QLatin1StringView("false") || truth == QLatin1StringView("0"))
-            value.text = QStringLiteral("false");
-        else
-            value.problem = QStringLiteral("a true-or-false cell holding \"%1\"").arg(truth.toString());
-    } else if (valueType == QLatin1StringView("date")) {
-        value.problem = QStringLiteral("a date; no input takes a date");
-    } else if (valueType == QLatin1StringView("time")) {
-        value.problem = QStringLiteral("a time; no input takes a time");
-    } else if (hasParagraph || text.tooLong) {
-        text.fill(&value);
-    } else {
-        value.text = attributes.value(kOfficeNs, QLatin1StringView("string-value")).toString();
-    }
-
-    if (!value.isEmpty()) {
-        if (*column + repeat > kMaxColumns) {
-            fail(QStringLiteral("row %1 has a cell beyond a sheet's last column, %2")
-                     .arg(row)
-                     .arg(cellName(row, kMaxColumns - 1)));
-            return false;
-        }
-        for (qint64 copy = 0; copy < repeat; ++copy)
-            cellAt(qsizetype(*column + copy)) = value;
-    }
-    *column = std::min(*column + repeat, kMaxCount);
-    return true;
-}
-
-// The text of a paragraph just started: spans and links as their text,
-// <text:s text:c="N"/> as N spaces, <text:tab/> and <text:line-break/> as a
-// tab and a line feed; notes and anything outside the text namespace left out.
-bool OdsReader::readParagraph(Text *text)
-{
-    QXmlStreamReader &xml = m_part.xml();
-    for (qint64 depth = 1; depth > 0;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return false;
-        if (token == Token::EndDocument)
-            return true;
-        if (token == Token::Characters) {
-            text->appendCollapsed(xml.text());
-        } else if (token == Token::EndElement) {
-            --depth;
-        } else if (token == Token::StartElement) {
-            const QStringView name = xml.name();
-            if (xml.namespaceUri() != kTextNs || name == QLatin1StringView("note")) {
-                if (!m_part.skipElement())
-                    return false;
-            } else if (name == QLatin1StringView("s")) {
-                const qint64 spaces = std::min(count(xml.attributes(), kTextNs, "c"), qint64(kMaxCellText) + 1);
-                text->append(QString(qsizetype(spaces), u' '));
-                if (!m_part.skipElement())
-                    return false;
-            } else if (name == QLatin1StringView("tab") || name == QLatin1StringView("line-break")) {
-                text->append(name == QLatin1StringView("tab") ? u"\t" : u"\n");
-                if (!m_part.skipElement())
-                    return false;
+    if (skipsStart())
+        return;
+    switch (m_place) {
+    case Place::Seeking:
+        if (name.is(kTableNs, "table")) {
+            if (m_tablesToPass == 0) {
+                m_sheetFound = true;
+                m_place = Place::Sheet;
+                m_part.suspend();
             } else {
-                ++depth; // a span, a link, a field: its text counts
+                --m_tablesToPass;
+                skipElement();
             }
         }
+        return;
+    case Place::Sheet:
+        if (name.inNamespace(kTableNs)) {
+            if (name.localIs("table-row-group") || name.localIs("table-header-rows") || name.localIs("table-rows"))
+                return; // groups of rows: their rows are read as they come
+            if (name.localIs("table-row"))
+                return startRow(attributes);
+        }
+        skipElement();
+        return;
+    case Place::Row:
+        if (name.is(kTableNs, "table-cell") || name.is(kTableNs, "covered-table-cell"))
+            startCell(attributes);
+        else
+            skipElement();
+        return;
+    case Place::Cell:
+        if (name.is(kTextNs, "p") || name.is(kTextNs, "h")) {
+            if (m_hasParagraph)
+                m_text.append("\n");
+            m_hasParagraph = true;
+            m_text.lastWasSpace = false;
+            m_paragraphDepth = 1;
+            m_place = Place::Paragraph;
+        } else {
+            // office:annotation (a comment), draw:frame and the like: no part of the value
+            skipElement();
+        }
+        return;
+    case Place::Paragraph:
+        startInParagraph(name, attributes);
+        return;
     }
-    return true;
+}
+
+void OdsReader::endElement(XmlName name)
+{
+    if (skipsEnd())
+        return;
+    switch (m_place) {
+    case Place::Seeking:
+        return;
+    case Place::Sheet:
+        // Any other table ends inside its cell, so this is the sheet's end.
+        if (name.is(kTableNs, "table"))
+            m_part.stop();
+        return;
+    case Place::Row:
+        finishRow();
+        return;
+    case Place::Cell:
+        finishCell();
+        return;
+    case Place::Paragraph:
+        if (--m_paragraphDepth == 0)
+            m_place = Place::Cell;
+        return;
+    }
+}
+
+void OdsReader::characters(QByteArrayView text)
+{
+    if (m_place == Place::Paragraph && !skipping() && m_kind != Kind::Value)
+        m_text.appendCollapsed(text);
+}
+
+void OdsReader::startRow(const XmlAttributes &attributes)
+{
+    m_row = m_nextRow;
+    m_rowRepeat = count(attributes.value(kTableNs, "number-rows-repeated"));
+    m_nextRow = std::min(m_row + m_rowRepeat, kMaxCount);
+    beginRow(m_row);
+    m_column = 0;
+    m_place = Place::Row;
+}
+
+void OdsReader::finishRow()
+{
+    m_place = Place::Sheet;
+    if (!endRow())
+        return;
+    if (m_row > kMaxRows)
+        return m_part.abort(
+            QStringLiteral("row %1 lies beyond a sheet's last row, %2").arg(m_row).arg(NumberText::grouped(kMaxRows)));
+    m_repeatsLeft = m_rowRepeat - 1;
+    m_part.suspend(); // to hand out the row
+}
+
+void OdsReader::startCell(const XmlAttributes &attributes)
+{
+    QByteArrayView repeat;
+    QByteArrayView valueType;
+    QByteArrayView calcExtValueType;
+    QByteArrayView formula;
+    QByteArrayView value;
+    QByteArrayView truth;
+    QByteArrayView stringValue;
+    // The local name first: it is short, the namespaces are long.
+    attributes.forEach([&](XmlName name, QByteArrayView attributeValue) {
+        if (name.localIs("value-type")) {
+            if (name.inNamespace(kOfficeNs))
+                valueType = attributeValue;
+            else if (name.inNamespace(kCalcExtNs))
+                calcExtValueType = attributeValue;
+        } else if (name.localIs("value")) {
+            if (name.inNamespace(kOfficeNs))
+                value = attributeValue;
+        } else if (name.localIs("boolean-value")) {
+            if (name.inNamespace(kOfficeNs))
+                truth = attributeValue;
+        } else if (name.localIs("string-value")) {
+            if (name.inNamespace(kOfficeNs))
+                stringValue = attributeValue;
+        } else if (name.localIs("number-columns-repeated")) {
+            if (name.inNamespace(kTableNs))
+                repeat = attributeValue;
+        } else if (name.localIs("formula")) {
+            if (name.inNamespace(kTableNs))
+                formula = attributeValue;
+        }
+    });
+    m_cellRepeat = count(repeat);
+    m_value.text.clear();
+    m_value.problem.clear();
+    m_text.clear();
+    m_stringValue.clear();
+    m_hasParagraph = false;
+    m_place = Place::Cell;
+
+    // What the attributes alone say; a text and an error value are the
+    // paragraphs' to say, or office:string-value's without them.
+    m_kind = Kind::Value;
+    if (XmlAttributes::equals(calcExtValueType, "error")) {
+        m_kind = Kind::Error;
+    } else if (const std::optional<bool> truthOfFormula = booleanFormula(formula)) {
+        m_value.text.assign(*truthOfFormula ? "true" : "false");
+    } else if (XmlAttributes::equals(valueType, "float") || XmlAttributes::equals(valueType, "percentage")
+        || XmlAttributes::equals(valueType, "currency")) {
+        char digits[NumberText::kMaxFormatted];
+        if (const qsizetype length = NumberText::retyped(value, digits); length > 0) {
+            m_value.text.assign(QByteArrayView(digits, length));
+        } else {
+            m_value.problem = QStringLiteral("a number cell holding \"%1\"").arg(text(value).left(40));
+        }
+    } else if (XmlAttributes::equals(valueType, "boolean")) {
+        if (XmlAttributes::equals(truth, "true") || XmlAttributes::equals(truth, "1"))
+            m_value.text.assign("true");
+        else if (XmlAttributes::equals(truth, "false") || XmlAttributes::equals(truth, "0"))
+            m_value.text.assign("false");
+        else
+            m_value.problem = QStringLiteral("a true-or-false cell holding \"%1\"").arg(text(truth));
+    } else if (XmlAttributes::equals(valueType, "date")) {
+        m_value.problem = QStringLiteral("a date; no input takes a date");
+    } else if (XmlAttributes::equals(valueType, "time")) {
+        m_value.problem = QStringLiteral("a time; no input takes a time");
+    } else {
+        m_kind = Kind::Text;
+    }
+    if (m_kind != Kind::Value)
+        m_stringValue.append(stringValue);
+}
+
+void OdsReader::finishCell()
+{
+    m_place = Place::Row;
+    const CellText &shown = m_hasParagraph || m_text.tooLong ? m_text : m_stringValue;
+    if (m_kind == Kind::Error)
+        m_value.problem = QStringLiteral("%1: an error value").arg(text(shown.utf8()));
+    else if (m_kind == Kind::Text)
+        shown.fill(&m_value);
+
+    if (!m_value.isEmpty()) {
+        if (m_column + m_cellRepeat > kMaxColumns)
+            return m_part.abort(QStringLiteral("row %1 has a cell beyond a sheet's last column, %2")
+                                    .arg(m_row)
+                                    .arg(cellName(m_row, kMaxColumns - 1)));
+        for (qint64 copy = 0; copy < m_cellRepeat; ++copy) {
+            Cell &cell = cellAt(qsizetype(m_column + copy));
+            cell.text.assign(m_value.text.utf8());
+            cell.problem = m_value.problem;
+        }
+    }
+    m_column = std::min(m_column + m_cellRepeat, kMaxCount);
+}
+
+// Within a paragraph: spans and links as their text, <text:s text:c="N"/>
+// as N spaces, <text:tab/> and <text:line-break/> as a tab and a line feed;
+// notes and anything outside the text namespace left out.
+void OdsReader::startInParagraph(XmlName name, const XmlAttributes &attributes)
+{
+    if (!name.inNamespace(kTextNs) || name.localIs("note")) {
+        skipElement();
+    } else if (name.localIs("s")) {
+        const qint64 spaces = std::min(count(attributes.value(kTextNs, "c")), qint64(kMaxCellText) + 1);
+        m_text.append(QByteArray(qsizetype(spaces), ' '));
+        skipElement();
+    } else if (name.localIs("tab") || name.localIs("line-break")) {
+        m_text.append(name.localIs("tab") ? "\t" : "\n");
+        skipElement();
+    } else {
+        ++m_paragraphDepth; // a span, a link, a field: its text counts
+    }
 }
 
 } // namespace sheets

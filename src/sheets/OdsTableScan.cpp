@@ -1,20 +1,46 @@
 #include "OdsTableScan.h"
 
+#include "XmlParser.h"
 #include "ZipArchive.h"
 
-#include <QXmlStreamReader>
+#include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr qint64 kBlockSize = 64 * 1024;
 // No start tag of a real workbook comes near this.
 constexpr qsizetype kMaxTagSize = 1024 * 1024;
-constexpr QLatin1StringView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+constexpr QByteArrayView kTableNs("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 
 bool isNameEnd(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '>' || c == '/';
 }
+
+// What the parser reads of a tag given alone: the namespace prefix that
+// the root element gives the table namespace, and the name of the sheet
+// whose tag stands within the root.
+class TagReading {
+public:
+    std::optional<QByteArray> tablePrefix;
+    std::optional<QString> sheetName;
+
+    void namespaceDeclaration(QByteArrayView prefix, QByteArrayView ns)
+    {
+        if (m_depth == 0 && ns == kTableNs && !tablePrefix)
+            tablePrefix = prefix.toByteArray();
+    }
+    void startElement(XmlName, const XmlAttributes &attributes)
+    {
+        if (++m_depth == 2 && !sheetName)
+            sheetName = QString::fromUtf8(attributes.value(kTableNs, "name"));
+    }
+    void endElement(XmlName) { --m_depth; }
+
+private:
+    int m_depth = 0;
+};
 
 } // namespace
 
@@ -54,6 +80,30 @@ qsizetype OdsTableScan::find(QByteArrayView what, qsizetype from)
     }
 }
 
+bool OdsTableScan::isTableTag(qsizetype offset)
+{
+    const qsizetype size = m_tableTag.size();
+    if (!need(offset + size + 1))
+        return false;
+    const char *name = m_buffer.constData() + m_at + offset;
+    return isNameEnd(name[size]) && std::memcmp(name, m_tableTag.constData(), size_t(size)) == 0;
+}
+
+bool OdsTableScan::skipToMarkup()
+{
+    for (;;) {
+        const char *data = m_buffer.constData();
+        if (const void *found = std::memchr(data + m_at, '<', size_t(m_buffer.size() - m_at))) {
+            m_at = static_cast<const char *>(found) - data;
+            return true;
+        }
+        // What has been passed is not kept: a text of any length costs a block.
+        m_at = m_buffer.size();
+        if (!need(1))
+            return false;
+    }
+}
+
 qsizetype OdsTableScan::tagEnd()
 {
     char quote = 0;
@@ -90,20 +140,13 @@ bool OdsTableScan::rootNamespaces(QByteArrayView rootTag)
         ++nameEnd;
     m_rootTag = rootTag.toByteArray();
     m_rootName = rootTag.sliced(1, nameEnd - 1).toByteArray();
-    QXmlStreamReader xml(m_rootTag + "</" + m_rootName + '>');
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        for (const QXmlStreamNamespaceDeclaration &declaration : xml.namespaceDeclarations()) {
-            if (declaration.namespaceUri() == kTableNs) {
-                const QByteArray prefix = declaration.prefix().toUtf8();
-                m_tableTag = prefix.isEmpty() ? QByteArray("table") : prefix + ":table";
-                return true;
-            }
-        }
+    TagReading reading;
+    XmlParser parser(reading);
+    parser.parseAll(m_rootTag + "</" + m_rootName + '>');
+    if (!reading.tablePrefix)
         return false;
-    }
-    return false;
+    m_tableTag = reading.tablePrefix->isEmpty() ? QByteArray("table") : *reading.tablePrefix + ":table";
+    return true;
 }
 
 bool OdsTableScan::tableName(QByteArrayView tag, QString *name)
@@ -111,15 +154,14 @@ bool OdsTableScan::tableName(QByteArrayView tag, QString *name)
     QByteArray element = tag.toByteArray();
     if (!element.endsWith("/>"))
         element.insert(element.size() - 1, '/');
-    QXmlStreamReader xml(m_rootTag + element + "</" + m_rootName + '>');
-    for (int depth = 0; !xml.atEnd();) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth == 2) {
-            *name = xml.attributes().value(kTableNs, QLatin1StringView("name")).toString();
-            return true;
-        }
+    TagReading reading;
+    XmlParser parser(reading);
+    parser.parseAll(m_rootTag + element + "</" + m_rootName + '>');
+    if (reading.sheetName) {
+        *name = *reading.sheetName;
+        return true;
     }
-    *m_error = QStringLiteral("%1 is not well-formed XML: %2 (in a sheet's tag)").arg(m_part, xml.errorString());
+    *m_error = QStringLiteral("%1 %2 (in a sheet's tag)").arg(m_part, parser.errorString());
     return false;
 }
 
@@ -132,13 +174,15 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
     qint64 depth = 0;
     bool rootSeen = false;
     for (;;) {
-        m_at = find("<", m_at);
-        if (m_at < 0)
+        if (!skipToMarkup())
             return error->isEmpty() ? Result::Found : Result::Failed;
-        if (!need(9))
-            need(2);
+        // The character after '<' tells markup apart without comparing
+        // prefixes: a sheet's part holds millions of tags.
+        const char next = need(2) ? m_buffer.at(m_at + 1) : '\0';
+        if (next == '!')
+            need(9);
         const QByteArrayView rest = QByteArrayView(m_buffer).sliced(m_at);
-        if (rest.startsWith("<?")) {
+        if (next == '?') {
             const qsizetype end = find("?>", m_at + 2);
             if (end < 0)
                 return fail(QStringLiteral("ends inside a processing instruction"));
@@ -147,17 +191,17 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
                 && !instruction.toByteArray().toLower().contains("utf-8"))
                 return Result::Unsupported;
             m_at = end + 2;
-        } else if (rest.startsWith("<!--")) {
+        } else if (next == '!' && rest.startsWith("<!--")) {
             const qsizetype end = find("-->", m_at + 4);
             if (end < 0)
                 return fail(QStringLiteral("ends inside a comment"));
             m_at = end + 3;
-        } else if (rest.startsWith("<![CDATA[")) {
+        } else if (next == '!' && rest.startsWith("<![CDATA[")) {
             const qsizetype end = find("]]>", m_at + 9);
             if (end < 0)
                 return fail(QStringLiteral("ends inside a CDATA section"));
             m_at = end + 3;
-        } else if (rest.startsWith("<!")) {
+        } else if (next == '!') {
             return fail(QStringLiteral("declares a document type, which no workbook part has"));
         } else if (!rootSeen) {
             const qsizetype end = tagEnd();
@@ -167,13 +211,10 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
                 return Result::Unsupported;
             rootSeen = true;
             m_at = end;
-        } else if (rest.startsWith("</") && need(m_tableTag.size() + 3)
-            && QByteArrayView(m_buffer).sliced(m_at + 2).startsWith(m_tableTag)
-            && isNameEnd(m_buffer.at(m_at + 2 + m_tableTag.size()))) {
+        } else if (next == '/' && isTableTag(2)) {
             --depth;
             m_at += 2;
-        } else if (need(m_tableTag.size() + 2) && QByteArrayView(m_buffer).sliced(m_at + 1).startsWith(m_tableTag)
-            && isNameEnd(m_buffer.at(m_at + 1 + m_tableTag.size()))) {
+        } else if (next != '/' && isTableTag(1)) {
             const qsizetype end = tagEnd();
             if (end < 0)
                 return Result::Failed;

@@ -12,8 +12,8 @@ class ZipArchive;
 // for the rows, doubled the time a workbook takes. Every '<' outside
 // comments, CDATA and processing instructions starts markup, so the start
 // and end tags of the sheets (table:table) are found by a search for '<';
-// the attributes of those tags are read by QXmlStreamReader, in the root
-// element's namespaces.
+// the attributes of those tags are read by XmlParser, in the root element's
+// namespaces.
 class OdsTableScan {
 public:
     enum class Result {
@@ -31,6 +31,11 @@ private:
     // The position of what in the buffer at or after from, reading on as
     // needed; -1 at the part's end.
     qsizetype find(QByteArrayView what, qsizetype from);
+    // Moves m_at on to the next '<'; false at the part's end.
+    bool skipToMarkup();
+    // Whether the tag at m_at names the table element (m_tableTag) at this
+    // offset, past "<" or "</".
+    bool isTableTag(qsizetype offset);
     // The end of the tag starting at m_at (past its '>'), quotes respected;
     // -1 with the error set.
     qsizetype tagEnd();

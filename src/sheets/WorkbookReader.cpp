@@ -19,8 +19,7 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
     const QByteArray start = file.read(8);
     if (CompoundFile::hasSignature(start)) {
         if (CompoundFile::kind(file) == CompoundFile::Kind::EncryptedWorkbook)
-            *error = QStringLiteral("a workbook protected by a password, which cannot be read; "
-                                    "save a copy without the password");
+            *error = protectedByPassword();
         else
             *error = QStringLiteral("an old Excel workbook (.xls), which cannot be read; save it as .xlsx");
         return nullptr;
@@ -38,6 +37,11 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
 }
 
 WorkbookReader::~WorkbookReader() = default;
+
+QString WorkbookReader::protectedByPassword()
+{
+    return QStringLiteral("a workbook protected by a password, which cannot be read; save a copy without the password");
+}
 
 bool WorkbookReader::selectSheet(qsizetype index, QString *error)
 {

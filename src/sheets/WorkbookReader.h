@@ -62,6 +62,9 @@ protected:
     virtual bool startSheet(qsizetype index) = 0;
     virtual Status readRow() = 0;
 
+    // Why a workbook saved with a password is not read.
+    static QString protectedByPassword();
+
     // The row being read: clears it and numbers it.
     void beginRow(qint64 row);
     // The cell at column of the row being read, empty, to be filled in.

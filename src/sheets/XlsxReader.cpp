@@ -9,8 +9,6 @@ namespace sheets {
 
 namespace {
 
-using Token = QXmlStreamReader::TokenType;
-
 QString partDirectory(const QString &part)
 {
     const qsizetype slash = part.lastIndexOf(u'/');
@@ -26,9 +24,9 @@ QString relationshipsPart(const QString &sourcePart)
 
 // A relationship's target as a part name: relative to its source's folder,
 // or absolute ("/xl/worksheets/sheet1.xml", as openpyxl writes them).
-QString resolveTarget(const QString &sourcePart, QStringView target)
+QString resolveTarget(const QString &sourcePart, QByteArrayView target)
 {
-    const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
+    const QString decoded = QUrl::fromPercentEncoding(target.toByteArray());
     const QString path = decoded.startsWith(u'/') ? decoded : partDirectory(sourcePart) + decoded;
     QStringList segments;
     for (const QString &segment : path.split(u'/', Qt::SkipEmptyParts)) {
@@ -42,30 +40,35 @@ QString resolveTarget(const QString &sourcePart, QStringView target)
     return segments.join(u'/');
 }
 
-QStringView attribute(const QXmlStreamAttributes &attributes, const char *name)
+bool isAsciiLetter(char c)
 {
-    return attributes.value(QLatin1StringView(name));
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // "C7" into column 2 and row 7; false for anything else or beyond a sheet's
 // last row and column.
-bool parseCellName(QStringView name, qsizetype *column, qint64 *row)
+bool parseCellName(QByteArrayView name, qsizetype *column, qint64 *row)
 {
     qsizetype at = 0;
     qsizetype letters = 0;
-    while (at < name.size() && name[at].isLetter() && name[at].unicode() < 0x80) {
-        letters = letters * 26 + (name[at].toUpper().unicode() - u'A' + 1);
+    while (at < name.size() && isAsciiLetter(name[at])) {
+        letters = letters * 26 + ((name[at] & ~0x20) - 'A' + 1);
         if (letters > WorkbookReader::kMaxColumns)
             return false;
         ++at;
     }
     bool ok = false;
-    const qint64 number = name.mid(at).toLongLong(&ok);
+    const qint64 number = NumberText::integer(name.sliced(at), &ok);
     if (letters == 0 || !ok || number < 1 || number > WorkbookReader::kMaxRows)
         return false;
     *column = letters - 1;
     *row = number;
     return true;
+}
+
+QString text(QByteArrayView utf8)
+{
+    return QString::fromUtf8(utf8);
 }
 
 } // namespace
@@ -107,13 +110,12 @@ bool XlsxReader::readRelationships(
     const QString part = relationshipsPart(sourcePart);
     if (!m_archive->contains(part))
         return true; // a part without relationships; the usual names stand in
-    return readElements(part, error, [&](Token token, QXmlStreamReader &xml) {
-        if (token != Token::StartElement || xml.name() != QLatin1StringView("Relationship"))
+    return readElements(part, error, [&](XmlName name, const XmlAttributes *attributes) {
+        if (!attributes || !name.localIs("Relationship"))
             return Visit::Next;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (attribute(attributes, "TargetMode") != QLatin1StringView("External")) {
-            relationships->insert(attribute(attributes, "Id").toString(),
-                {attribute(attributes, "Type").toString(), resolveTarget(sourcePart, attribute(attributes, "Target"))});
+        if (attributes->value("TargetMode") != "External") {
+            relationships->insert(text(attributes->value("Id")),
+                {text(attributes->value("Type")), resolveTarget(sourcePart, attributes->value("Target"))});
         }
         return Visit::Next;
     });
@@ -122,25 +124,24 @@ bool XlsxReader::readRelationships(
 bool XlsxReader::readWorkbook(
     const QString &workbookPart, const QHash<QString, Relationship> &relationships, QString *error)
 {
-    return readElements(workbookPart, error, [&](Token token, QXmlStreamReader &xml) {
-        if (token == Token::EndElement && xml.name() == QLatin1StringView("sheets"))
+    return readElements(workbookPart, error, [&](XmlName name, const XmlAttributes *attributes) {
+        if (!attributes && name.localIs("sheets"))
             return Visit::Stop;
-        if (token != Token::StartElement || xml.name() != QLatin1StringView("sheet"))
+        if (!attributes || !name.localIs("sheet"))
             return Visit::Next;
         // The relationship's id is r:id, in the relationships namespace.
-        QString id;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        for (const QXmlStreamAttribute &candidate : attributes) {
-            if (candidate.name() == QLatin1StringView("id") && !candidate.namespaceUri().isEmpty())
-                id = candidate.value().toString();
-        }
-        const auto relationship = relationships.constFind(id);
+        QByteArrayView id;
+        attributes->forEach([&id](XmlName attribute, QByteArrayView value) {
+            if (attribute.localIs("id") && !attribute.inNamespace({}))
+                id = value;
+        });
+        const auto relationship = relationships.constFind(text(id));
         if (relationship == relationships.cend()) {
-            *error = QStringLiteral("%1: the sheet \"%2\" has no part")
-                         .arg(workbookPart, attribute(attributes, "name").toString());
+            *error
+                = QStringLiteral("%1: the sheet \"%2\" has no part").arg(workbookPart, text(attributes->value("name")));
             return Visit::Fail;
         }
-        m_sheetNames.append(attribute(attributes, "name").toString());
+        m_sheetNames.append(text(attributes->value("name")));
         m_sheetParts.append(relationship->target);
         return Visit::Next;
     });
@@ -150,28 +151,21 @@ bool XlsxReader::readSharedStrings()
 {
     if (!m_archive->contains(m_sharedStringsPart))
         return true; // openpyxl writes none: its strings are inline
-    if (!m_part.open(m_sharedStringsPart, &m_error))
+    m_place = Place::SharedStrings;
+    stopSkipping();
+    if (!m_part.open(m_sharedStringsPart, *this, &m_error))
         return false;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return failPart();
-        if (token == Token::EndDocument)
-            return true;
-        if (token == Token::StartElement && m_part.xml().name() == QLatin1StringView("si")) {
-            CellText text;
-            if (!readRichText(&text))
-                return failPart();
-            m_sharedStrings.push_back(std::move(text));
-        }
-    }
+    if (m_part.read() == XmlPart::Status::Ended)
+        return true;
+    m_error = m_part.errorString();
+    return false;
 }
 
 bool XlsxReader::readStyles()
 {
     if (!m_archive->contains(m_stylesPart))
         return true;
-    return m_part.open(m_stylesPart, &m_error) && m_styles.read(m_part, &m_error);
+    return m_styles.read(m_part, m_stylesPart, &m_error);
 }
 
 bool XlsxReader::startSheet(qsizetype index)
@@ -181,210 +175,264 @@ bool XlsxReader::startSheet(qsizetype index)
             return false;
         m_extrasRead = true;
     }
-    m_inSheetData = false;
+    m_place = Place::BeforeSheetData;
+    stopSkipping();
     m_lastRow = 0;
-    return m_part.open(m_sheetParts[index], &m_error);
+    return m_part.open(m_sheetParts[index], *this, &m_error);
 }
 
 WorkbookReader::Status XlsxReader::readRow()
 {
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return failPart(), Status::Error;
-        if (token == Token::EndDocument)
-            return Status::End;
-        QXmlStreamReader &xml = m_part.xml();
-        if (token == Token::EndElement && xml.name() == QLatin1StringView("sheetData"))
-            return Status::End;
-        if (token != Token::StartElement)
-            continue;
-        if (xml.name() == QLatin1StringView("sheetData")) {
-            m_inSheetData = true;
-            continue;
-        }
-        if (!m_inSheetData || xml.name() != QLatin1StringView("row"))
-            continue;
-
-        qint64 row = m_lastRow + 1;
-        const QStringView number = xml.attributes().value(QLatin1StringView("r"));
-        if (!number.isEmpty()) {
-            bool ok = false;
-            row = number.toLongLong(&ok);
-            if (!ok || row < 1)
-                return fail(QStringLiteral("%1: a row numbered \"%2\"").arg(m_part.name(), number.toString()));
-        }
-        if (row > kMaxRows)
-            return fail(QStringLiteral("row %1 lies beyond a sheet's last row, %2")
-                            .arg(row)
-                            .arg(NumberText::grouped(kMaxRows)));
-        m_lastRow = row;
-        beginRow(row);
-
-        qsizetype column = -1;
-        for (;;) {
-            const Token inRow = m_part.readNext();
-            if (inRow == Token::Invalid)
-                return failPart(), Status::Error;
-            if (inRow == Token::EndElement || inRow == Token::EndDocument)
-                break;
-            if (inRow != Token::StartElement)
-                continue;
-            if (xml.name() != QLatin1StringView("c")) {
-                if (!m_part.skipElement())
-                    return failPart(), Status::Error;
-                continue;
-            }
-            const QStringView name = xml.attributes().value(QLatin1StringView("r"));
-            if (name.isEmpty()) {
-                ++column;
-            } else {
-                qint64 cellRow = 0;
-                if (!parseCellName(name, &column, &cellRow))
-                    return fail(QStringLiteral("%1: row %2 has a cell named \"%3\", beyond a sheet's last cell %4")
-                                    .arg(m_part.name())
-                                    .arg(row)
-                                    .arg(name.toString(), cellName(kMaxRows, kMaxColumns - 1)));
-            }
-            if (column >= kMaxColumns)
-                return fail(QStringLiteral("row %1 has a cell beyond a sheet's last column, %2")
-                                .arg(row)
-                                .arg(cellName(row, kMaxColumns - 1)));
-            if (!readCell(column))
-                return Status::Error;
-        }
-        if (endRow())
-            return Status::Row;
-    }
+    return readPartRow();
 }
 
-bool XlsxReader::readCell(qsizetype column)
+void XlsxReader::startElement(XmlName name, const XmlAttributes &attributes)
 {
-    QXmlStreamReader &xml = m_part.xml();
-    // The copy keeps the attributes' texts alive while the cell is read.
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QStringView type = attribute(attributes, "t");
-    bool styleOk = false;
-    qsizetype style = attribute(attributes, "s").toLongLong(&styleOk);
-    if (!styleOk)
-        style = -1;
-
-    // Emptied, not freed: a cell's <v> costs no allocation of its own.
-    CellText &value = m_value;
-    CellText &inlineText = m_inlineText;
-    value.clear();
-    inlineText.clear();
-    bool hasFormula = false;
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return failPart();
-        if (token == Token::EndElement || token == Token::EndDocument)
-            break;
-        if (token != Token::StartElement)
-            continue;
-        const QStringView name = xml.name();
-        bool read = true;
-        if (name == QLatin1StringView("v")) {
-            read = readElementText(&value);
-        } else if (name == QLatin1StringView("is")) {
-            read = readRichText(&inlineText);
+    if (skipsStart())
+        return;
+    switch (m_place) {
+    case Place::SharedStrings:
+        if (name.localIs("si")) {
+            m_richText.clear();
+            m_richDepth = 1;
+            m_richOwner = Place::SharedStrings;
+            m_place = Place::RichText;
+        }
+        return;
+    case Place::BeforeSheetData:
+        if (name.localIs("sheetData"))
+            m_place = Place::SheetData;
+        return;
+    case Place::SheetData:
+        // Rows count wherever they stand within the sheet data.
+        if (name.localIs("row"))
+            startRow(attributes);
+        return;
+    case Place::Row:
+        if (name.localIs("c"))
+            startCell(attributes);
+        else
+            skipElement();
+        return;
+    case Place::Cell:
+        if (name.localIs("v")) {
+            m_place = Place::Value;
+        } else if (name.localIs("is")) {
+            m_richDepth = 1;
+            m_richOwner = Place::Cell;
+            m_place = Place::RichText;
         } else {
-            hasFormula = hasFormula || name == QLatin1StringView("f");
-            read = m_part.skipElement();
+            m_hasFormula = m_hasFormula || name.localIs("f");
+            skipElement();
         }
-        if (!read)
-            return failPart();
+        return;
+    case Place::RichText:
+        // Its <t>, or the <t> of each of its runs <r>; the phonetic runs
+        // <rPh> are no part of the text.
+        if (name.localIs("t"))
+            m_place = Place::Text;
+        else if (name.localIs("r"))
+            ++m_richDepth;
+        else
+            skipElement();
+        return;
+    case Place::Value:
+    case Place::Text:
+        skipElement(); // an element within a text: no part of it
+        return;
     }
-    setCell(column, type, style, value, inlineText, hasFormula);
-    return true;
 }
 
-void XlsxReader::setCell(qsizetype column, QStringView type, qsizetype style, const CellText &value,
-    const CellText &inlineText, bool hasFormula)
+void XlsxReader::endElement(XmlName name)
 {
-    Cell &cell = cellAt(column);
-    if (type == QLatin1StringView("s")) {
+    if (skipsEnd())
+        return;
+    switch (m_place) {
+    case Place::SharedStrings:
+        return;
+    case Place::BeforeSheetData:
+    case Place::SheetData:
+        if (name.localIs("sheetData"))
+            m_part.stop();
+        return;
+    case Place::Row:
+        m_place = Place::SheetData;
+        if (endRow())
+            m_part.suspend(); // to hand out the row
+        return;
+    case Place::Cell:
+        setCell();
+        m_place = Place::Row;
+        return;
+    case Place::Value:
+        m_place = Place::Cell;
+        return;
+    case Place::Text:
+        m_place = Place::RichText;
+        return;
+    case Place::RichText:
+        if (--m_richDepth == 0)
+            endRichText();
+        return;
+    }
+}
+
+void XlsxReader::characters(QByteArrayView text)
+{
+    if (skipping())
+        return;
+    if (m_place == Place::Value)
+        m_value.append(text);
+    else if (m_place == Place::Text)
+        m_richText.append(text);
+}
+
+void XlsxReader::startRow(const XmlAttributes &attributes)
+{
+    qint64 row = m_lastRow + 1;
+    const QByteArrayView number = attributes.value("r");
+    if (!number.isEmpty()) {
         bool ok = false;
-        const qint64 index = value.text.toLongLong(&ok);
+        row = NumberText::integer(number, &ok);
+        if (!ok || row < 1)
+            return m_part.abort(QStringLiteral("%1: a row numbered \"%2\"").arg(m_part.name(), text(number)));
+    }
+    if (row > kMaxRows)
+        return m_part.abort(
+            QStringLiteral("row %1 lies beyond a sheet's last row, %2").arg(row).arg(NumberText::grouped(kMaxRows)));
+    m_lastRow = row;
+    beginRow(row);
+    m_column = -1;
+    m_place = Place::Row;
+}
+
+void XlsxReader::startCell(const XmlAttributes &attributes)
+{
+    QByteArrayView name;
+    QByteArrayView type;
+    QByteArrayView style;
+    attributes.forEach([&](XmlName attribute, QByteArrayView value) {
+        if (attribute.is("r"))
+            name = value;
+        else if (attribute.is("t"))
+            type = value;
+        else if (attribute.is("s"))
+            style = value;
+    });
+    if (name.isEmpty()) {
+        ++m_column;
+    } else {
+        qint64 cellRow = 0;
+        if (!parseCellName(name, &m_column, &cellRow))
+            return m_part.abort(QStringLiteral("%1: row %2 has a cell named \"%3\", beyond a sheet's last cell %4")
+                                    .arg(m_part.name())
+                                    .arg(m_lastRow)
+                                    .arg(text(name), cellName(kMaxRows, kMaxColumns - 1)));
+    }
+    if (m_column >= kMaxColumns)
+        return m_part.abort(QStringLiteral("row %1 has a cell beyond a sheet's last column, %2")
+                                .arg(m_lastRow)
+                                .arg(cellName(m_lastRow, kMaxColumns - 1)));
+
+    if (XmlAttributes::equals(type, "s"))
+        m_cellType = CellType::SharedString;
+    else if (XmlAttributes::equals(type, "inlineStr"))
+        m_cellType = CellType::InlineString;
+    else if (XmlAttributes::equals(type, "str"))
+        m_cellType = CellType::FormulaString;
+    else if (XmlAttributes::equals(type, "b"))
+        m_cellType = CellType::Boolean;
+    else if (XmlAttributes::equals(type, "e"))
+        m_cellType = CellType::Error;
+    else if (XmlAttributes::equals(type, "d"))
+        m_cellType = CellType::Date;
+    else
+        m_cellType = CellType::Number;
+    // Only a number's style counts: it may show the number as a date.
+    bool styleOk = false;
+    m_style = m_cellType == CellType::Number ? NumberText::integer(style, &styleOk) : -1;
+    if (!styleOk)
+        m_style = -1;
+    m_hasFormula = false;
+    m_value.clear();
+    m_richText.clear();
+    m_place = Place::Cell;
+}
+
+void XlsxReader::endRichText()
+{
+    if (m_richOwner == Place::Cell) {
+        m_place = Place::Cell;
+        return;
+    }
+    if (m_richText.tooLong) {
+        m_sharedStrings.push_back({0, -1});
+    } else {
+        const qsizetype begin = m_sharedText.size();
+        m_sharedText.append(m_richText.utf8());
+        m_sharedStrings.push_back({begin, m_sharedText.size()});
+    }
+    m_place = Place::SharedStrings;
+}
+
+void XlsxReader::setCell()
+{
+    Cell &cell = cellAt(m_column);
+    const QByteArrayView value = m_value.utf8();
+    switch (m_cellType) {
+    case CellType::SharedString: {
+        // <v></v>, <v/> or no <v>: an empty cell, as LibreOffice and openpyxl read it.
+        if (value.isEmpty() && !m_value.tooLong)
+            return;
+        bool ok = false;
+        const qint64 index = NumberText::integer(value, &ok);
         if (!ok || index < 0 || size_t(index) >= m_sharedStrings.size()) {
-            cell.problem = QStringLiteral("refers to shared string \"%1\", which the workbook lacks").arg(value.text);
+            cell.problem = QStringLiteral("refers to shared string \"%1\", which the workbook lacks").arg(text(value));
             return;
         }
-        m_sharedStrings[size_t(index)].fill(&cell);
-    } else if (type == QLatin1StringView("inlineStr")) {
-        inlineText.fill(&cell);
-    } else if (type == QLatin1StringView("str")) {
-        value.fill(&cell);
-    } else if (type == QLatin1StringView("b")) {
-        if (value.text == QLatin1StringView("1"))
-            cell.text = QStringLiteral("true");
-        else if (value.text == QLatin1StringView("0"))
-            cell.text = QStringLiteral("false");
+        const SharedString &shared = m_sharedStrings[size_t(index)];
+        if (shared.end < 0)
+            cell.problem = CellText::tooLongProblem();
         else
-            cell.problem = QStringLiteral("a true-or-false cell holding \"%1\"").arg(value.text);
-    } else if (type == QLatin1StringView("e")) {
-        cell.problem = QStringLiteral("%1: an error value").arg(value.text);
-    } else if (type == QLatin1StringView("d")) {
+            cell.text.assign(QByteArrayView(m_sharedText).sliced(shared.begin, shared.end - shared.begin));
+        return;
+    }
+    case CellType::InlineString:
+        m_richText.fill(&cell);
+        return;
+    case CellType::FormulaString:
+        m_value.fill(&cell);
+        return;
+    case CellType::Boolean:
+        if (XmlAttributes::equals(value, "1"))
+            cell.text.assign("true");
+        else if (XmlAttributes::equals(value, "0"))
+            cell.text.assign("false");
+        else
+            cell.problem = QStringLiteral("a true-or-false cell holding \"%1\"").arg(text(value));
+        return;
+    case CellType::Error:
+        cell.problem = QStringLiteral("%1: an error value").arg(text(value));
+        return;
+    case CellType::Date:
         cell.problem = QStringLiteral("a date; no input takes a date");
-    } else if (value.text.isEmpty() && !value.tooLong) {
-        if (hasFormula)
+        return;
+    case CellType::Number:
+        break;
+    }
+    char digits[NumberText::kMaxFormatted];
+    qsizetype length = 0;
+    if (value.isEmpty() && !m_value.tooLong) {
+        if (m_hasFormula)
             cell.problem = QStringLiteral("a formula without a saved result; "
                                           "open the workbook in Excel or LibreOffice and save it again");
-    } else if (double number = 0; !NumberText::parse(value.text, &number)) {
-        cell.problem = QStringLiteral("a number cell holding \"%1\"").arg(value.text.left(40));
-    } else if (m_styles.isDate(style)) {
+    } else if (length = NumberText::retyped(value, digits); length == 0) {
+        cell.problem = QStringLiteral("a number cell holding \"%1\"").arg(text(value).left(40));
+    } else if (m_styles.isDate(m_style)) {
         cell.problem = QStringLiteral("a date or time; no input takes a date");
     } else {
-        cell.text = NumberText::format(number);
+        cell.text.assign(QByteArrayView(digits, length));
     }
-}
-
-// The text of an element without children (<v>).
-bool XlsxReader::readElementText(CellText *text)
-{
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return false;
-        if (token == Token::Characters)
-            text->append(m_part.xml().text());
-        else if (token == Token::StartElement && !m_part.skipElement())
-            return false;
-        else if (token == Token::EndElement || token == Token::EndDocument)
-            return true;
-    }
-}
-
-// A string item (<si>, <is>): its <t>, or the <t> of each of its runs <r>
-// joined; the phonetic runs <rPh> are no part of the text.
-bool XlsxReader::readRichText(CellText *text)
-{
-    for (;;) {
-        const Token token = m_part.readNext();
-        if (token == Token::Invalid)
-            return false;
-        if (token == Token::EndElement || token == Token::EndDocument)
-            return true;
-        if (token != Token::StartElement)
-            continue;
-        const QStringView name = m_part.xml().name();
-        bool read = true;
-        if (name == QLatin1StringView("t"))
-            read = readElementText(text);
-        else if (name == QLatin1StringView("r"))
-            read = readRichText(text);
-        else
-            read = m_part.skipElement();
-        if (!read)
-            return false;
-    }
-}
-
-bool XlsxReader::failPart()
-{
-    m_error = m_part.errorString();
-    return false;
 }
 
 } // namespace sheets

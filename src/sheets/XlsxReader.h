@@ -2,6 +2,7 @@
 
 #include "CellText.h"
 #include "XlsxStyles.h"
+#include "XmlParser.h"
 #include "ZipWorkbook.h"
 
 #include <QHash>
@@ -12,6 +13,9 @@ namespace sheets {
 // write it). The workbook part and every other part are found through the
 // package's relationships, whose targets may be relative or absolute. Shared
 // strings are held in memory; of the styles, only which are dates.
+//
+// The shared strings and the sheet are read by the reader itself, as the
+// parser meets their elements: where it stands is m_place.
 class XlsxReader : public ZipWorkbook {
 public:
     explicit XlsxReader(std::unique_ptr<ZipArchive> archive);
@@ -27,28 +31,59 @@ private:
         QString type;
         QString target; // a part name, resolved
     };
+    enum class Place {
+        SharedStrings, // before, between or after the string items (<si>)
+        BeforeSheetData,
+        SheetData, // between the rows
+        Row, // between the cells
+        Cell, // between the cell's children
+        Value, // in a cell's <v>
+        RichText, // in a string item (<si>, <is>) or one of its runs (<r>)
+        Text, // in a string item's <t>
+    };
+    enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
+    struct SharedString {
+        qsizetype begin;
+        qsizetype end; // -1: longer than a cell holds
+    };
+
     bool readRelationships(const QString &sourcePart, QHash<QString, Relationship> *relationships, QString *error);
     bool readWorkbook(const QString &workbookPart, const QHash<QString, Relationship> &relationships, QString *error);
     bool readSharedStrings();
     bool readStyles();
-    bool readCell(qsizetype column);
-    bool readElementText(CellText *text);
-    bool readRichText(CellText *text);
-    void setCell(qsizetype column, QStringView type, qsizetype style, const CellText &value, const CellText &inlineText,
-        bool hasFormula);
-    bool failPart();
+
+    // What XmlParser tells of the part being read.
+    friend class ::XmlParser;
+    void startElement(XmlName name, const XmlAttributes &attributes);
+    void endElement(XmlName name);
+    void characters(QByteArrayView text);
+    void startRow(const XmlAttributes &attributes);
+    void startCell(const XmlAttributes &attributes);
+    // The string item or cell whose rich text has just ended.
+    void endRichText();
+    void setCell();
 
     QStringList m_sheetParts;
     QString m_sharedStringsPart;
     QString m_stylesPart;
     bool m_extrasRead = false;
-    std::vector<CellText> m_sharedStrings;
+    // The shared strings back to back, in UTF-8.
+    QByteArray m_sharedText;
+    std::vector<SharedString> m_sharedStrings;
     XlsxStyles m_styles;
-    CellText m_value; // the cell being read: its <v>
-    CellText m_inlineText; // and its <is>
 
-    bool m_inSheetData = false;
+    Place m_place = Place::BeforeSheetData;
+    qint64 m_richDepth = 0; // the string item and its runs open around the parser
+    Place m_richOwner = Place::SharedStrings; // where the string item stands: in the shared strings or a cell
     qint64 m_lastRow = 0;
+
+    // The cell being read: where, its kind and style, its <v> and its <is>.
+    qsizetype m_column = -1;
+    CellType m_cellType = CellType::Number;
+    qsizetype m_style = -1;
+    bool m_hasFormula = false;
+    CellText m_value;
+    CellText m_richText;
 };
 
 } // namespace sheets

@@ -1,8 +1,7 @@
 #include "XlsxStyles.h"
 
+#include "NumberText.h"
 #include "XmlPart.h"
-
-#include <QHash>
 
 namespace {
 
@@ -20,50 +19,56 @@ bool isDateLetter(QChar c)
     }
 }
 
+// A number format's id; 0 (General) for anything else.
+qint64 wholeNumber(QByteArrayView text)
+{
+    bool ok = false;
+    const qint64 value = NumberText::integer(text, &ok);
+    return ok ? value : 0;
+}
+
 } // namespace
 
-bool XlsxStyles::read(XmlPart &part, QString *error)
+bool XlsxStyles::read(XmlPart &part, const QString &name, QString *error)
 {
-    QHash<qint64, bool> customDates;
-    std::vector<qint64> styleFormats;
-    // numFmt and xf elements count only in numFmts and cellXfs: the
-    // differential formats (dxfs) of conditional formatting have their own.
-    bool inFormats = false;
-    bool inCellStyles = false;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = part.readNext();
-        if (token == QXmlStreamReader::Invalid) {
-            *error = part.errorString();
-            return false;
-        }
-        if (token == QXmlStreamReader::EndDocument)
-            break;
-        QXmlStreamReader &xml = part.xml();
-        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1StringView("cellXfs")) {
-            inCellStyles = false;
-        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1StringView("numFmts")) {
-            inFormats = false;
-        } else if (token == QXmlStreamReader::StartElement) {
-            const QStringView name = xml.name();
-            const QXmlStreamAttributes attributes = xml.attributes();
-            if (name == QLatin1StringView("cellXfs")) {
-                inCellStyles = true;
-            } else if (name == QLatin1StringView("numFmts")) {
-                inFormats = true;
-            } else if (name == QLatin1StringView("numFmt") && inFormats) {
-                const qint64 id = attributes.value(QLatin1StringView("numFmtId")).toLongLong();
-                customDates.insert(id, isDateFormatCode(attributes.value(QLatin1StringView("formatCode"))));
-            } else if (name == QLatin1StringView("xf") && inCellStyles) {
-                styleFormats.push_back(attributes.value(QLatin1StringView("numFmtId")).toLongLong());
-            }
-        }
+    m_customDates.clear();
+    m_styleFormats.clear();
+    m_inFormats = false;
+    m_inCellStyles = false;
+    if (!part.open(name, *this, error))
+        return false;
+    if (part.read() != XmlPart::Status::Ended) {
+        *error = part.errorString();
+        return false;
     }
     m_dateStyles.clear();
-    for (qint64 id : styleFormats) {
-        const auto custom = customDates.constFind(id);
-        m_dateStyles.push_back(custom != customDates.cend() ? *custom : isBuiltInDateFormat(id));
+    for (qint64 id : m_styleFormats) {
+        const auto custom = m_customDates.constFind(id);
+        m_dateStyles.push_back(custom != m_customDates.cend() ? *custom : isBuiltInDateFormat(id));
     }
     return true;
+}
+
+void XlsxStyles::startElement(XmlName name, const XmlAttributes &attributes)
+{
+    if (name.localIs("cellXfs")) {
+        m_inCellStyles = true;
+    } else if (name.localIs("numFmts")) {
+        m_inFormats = true;
+    } else if (name.localIs("numFmt") && m_inFormats) {
+        m_customDates.insert(wholeNumber(attributes.value("numFmtId")),
+            isDateFormatCode(QString::fromUtf8(attributes.value("formatCode"))));
+    } else if (name.localIs("xf") && m_inCellStyles) {
+        m_styleFormats.push_back(wholeNumber(attributes.value("numFmtId")));
+    }
+}
+
+void XlsxStyles::endElement(XmlName name)
+{
+    if (name.localIs("cellXfs"))
+        m_inCellStyles = false;
+    else if (name.localIs("numFmts"))
+        m_inFormats = false;
 }
 
 bool XlsxStyles::isDate(qsizetype styleIndex) const

@@ -1,5 +1,6 @@
 #include "XmlPart.h"
 
+#include "NumberText.h"
 #include "ZipArchive.h"
 
 namespace {
@@ -10,14 +11,17 @@ constexpr qint64 kBlockSize = 64 * 1024;
 
 XmlPart::XmlPart(ZipArchive &archive) : m_archive(archive) { }
 
-bool XmlPart::open(const QString &name, QString *error)
+XmlPart::~XmlPart() = default;
+
+bool XmlPart::open(const QString &name, std::unique_ptr<XmlParser> parser, QString *error)
 {
     m_name = name;
-    m_xml.clear();
     m_error.clear();
+    m_suspended = false;
     m_entryDone = false;
-    m_rootClosed = false;
-    m_depth = 0;
+    m_aborted = false;
+    m_ended = false;
+    m_parser = std::move(parser);
     if (!m_archive.openEntry(name, error)) {
         m_error = *error;
         return false;
@@ -25,63 +29,59 @@ bool XmlPart::open(const QString &name, QString *error)
     return true;
 }
 
-QXmlStreamReader::TokenType XmlPart::readNext()
+XmlPart::Status XmlPart::read()
 {
     if (!m_error.isEmpty())
-        return QXmlStreamReader::Invalid;
-    if (m_rootClosed)
-        return QXmlStreamReader::EndDocument;
+        return Status::Failed;
+    if (m_ended)
+        return Status::Ended;
+    XmlParser::Status status = m_suspended ? m_parser->resume() : XmlParser::Status::NeedsMore;
+    m_suspended = false;
     for (;;) {
-        const QXmlStreamReader::TokenType token = m_xml.readNext();
-        switch (token) {
-        case QXmlStreamReader::Invalid:
-            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !m_entryDone) {
-                m_block.resize(kBlockSize);
-                const qint64 count = m_archive.read(m_block.data(), kBlockSize, &m_error);
-                if (count < 0)
-                    return QXmlStreamReader::Invalid;
-                if (count == 0) {
-                    m_entryDone = true;
-                    continue;
-                }
-                m_block.resize(count);
-                m_xml.addData(m_block);
-                continue;
-            }
-            if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                return fail(QStringLiteral("ends before its XML is complete"));
-            return fail(QStringLiteral("is not well-formed XML: %1").arg(m_xml.errorString()));
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            return fail(QStringLiteral("declares a document type, which no workbook part has"));
-        case QXmlStreamReader::StartElement:
-            ++m_depth;
-            return token;
-        case QXmlStreamReader::EndElement:
-            if (--m_depth == 0)
-                m_rootClosed = true;
-            return token;
-        default:
-            return token;
+        switch (status) {
+        case XmlParser::Status::NeedsMore:
+            break;
+        case XmlParser::Status::Suspended:
+            m_suspended = true;
+            return Status::Suspended;
+        case XmlParser::Status::Ended:
+            m_ended = true;
+            return m_aborted ? Status::Failed : Status::Ended;
+        case XmlParser::Status::Failed:
+            return fail(m_parser->errorString());
         }
+        if (m_entryDone)
+            return fail(QStringLiteral("ends before its XML is complete"));
+        // The parser reads a token that is not yet complete anew with every
+        // piece it is fed (expat before 2.6 does): a token of many blocks,
+        // such as an attribute of megabytes, is fed in pieces at least as
+        // large as what the parser holds of it, so that it is read a few
+        // times rather than once for each block.
+        const qint64 size = std::max(kBlockSize, m_parser->pendingBytes());
+        char *buffer = m_parser->buffer(size);
+        if (!buffer)
+            return fail(QStringLiteral("holds a token of %1 MiB, too large to read")
+                            .arg(NumberText::grouped(size / (1024 * 1024))));
+        const qint64 count = m_archive.read(buffer, size, &m_error);
+        if (count < 0)
+            return Status::Failed;
+        m_entryDone = count == 0;
+        status = m_parser->parse(count, m_entryDone);
     }
 }
 
-bool XmlPart::skipElement()
+void XmlPart::abort(const QString &message)
 {
-    const qint64 depth = m_depth;
-    while (m_depth >= depth) {
-        if (readNext() == QXmlStreamReader::Invalid)
-            return false;
-    }
-    return true;
+    m_aborted = true;
+    m_error = message;
+    m_parser->stop();
 }
 
-QXmlStreamReader::TokenType XmlPart::fail(const QString &what)
+XmlPart::Status XmlPart::fail(const QString &what)
 {
     m_error = QStringLiteral("%1 %2 (line %3, column %4)")
                   .arg(m_name, what)
-                  .arg(m_xml.lineNumber())
-                  .arg(m_xml.columnNumber());
-    return QXmlStreamReader::Invalid;
+                  .arg(m_parser->lineNumber())
+                  .arg(m_parser->columnNumber());
+    return Status::Failed;
 }

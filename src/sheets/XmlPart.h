@@ -1,41 +1,60 @@
 #pragma once
 
-#include <QByteArray>
+#include "XmlParser.h"
+
 #include <QString>
-#include <QXmlStreamReader>
+
+#include <memory>
 
 class ZipArchive;
 
-// One XML part of a workbook, read as a stream of tokens straight from its
-// zip entry: the XML reader is fed a block at a time, so that a part of any
-// size takes the memory of a block. A document type declaration is refused
-// rather than read, since no workbook has one and its entities are the means
-// of an expansion attack.
+// One XML part of a workbook, read straight from its zip entry by an
+// XmlParser: fed a block at a time, so that a part of any size takes the
+// memory of a block. Its handler may suspend the reading after any event
+// (to hand out a row) and read() goes on from there.
 class XmlPart {
 public:
-    explicit XmlPart(ZipArchive &archive);
+    enum class Status {
+        Suspended, // the handler suspended the reading: read() goes on
+        Ended, // the root element has closed, or the handler stopped the reading
+        Failed, // errorString() says why
+    };
 
-    bool open(const QString &name, QString *error);
+    explicit XmlPart(ZipArchive &archive);
+    ~XmlPart();
+
+    // Starts reading the part from its start, telling handler (as
+    // XmlParser tells it).
+    template<typename Handler> bool open(const QString &name, Handler &handler, QString *error)
+    {
+        return open(name, std::make_unique<XmlParser>(handler), error);
+    }
     const QString &name() const { return m_name; }
 
-    // The next token; Invalid on any fault, with errorString() saying what
-    // and where. EndDocument once the root element has closed.
-    QXmlStreamReader::TokenType readNext();
-    // Reads on to the end of the element just started.
-    bool skipElement();
+    // Reads on until the handler suspends or stops the reading, the root
+    // element closes, or a fault.
+    Status read();
 
-    QXmlStreamReader &xml() { return m_xml; }
+    // From the handler: read() returns Status::Suspended after this event.
+    void suspend() { m_parser->suspend(); }
+    // From the handler: the rest of the part is not wanted.
+    void stop() { m_parser->stop(); }
+    // From the handler: the part cannot be read on, and message says why;
+    // read() returns Status::Failed with it.
+    void abort(const QString &message);
+
     const QString &errorString() const { return m_error; }
 
 private:
-    QXmlStreamReader::TokenType fail(const QString &what);
+    bool open(const QString &name, std::unique_ptr<XmlParser> parser, QString *error);
+    Status fail(const QString &what);
 
     ZipArchive &m_archive;
-    QXmlStreamReader m_xml;
-    QByteArray m_block;
+    std::unique_ptr<XmlParser> m_parser;
     QString m_name;
     QString m_error;
+    bool m_suspended = false;
     bool m_entryDone = false;
-    bool m_rootClosed = false;
-    qint64 m_depth = 0;
+    bool m_aborted = false;
+    bool m_ended = false;
 };

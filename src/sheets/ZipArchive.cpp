@@ -58,7 +58,8 @@ bool ZipArchive::open(const QString &path, qint64 maxExpandedSize, QString *erro
             break;
         entry.expandedSize = info.uncompressed_size;
         const qsizetype nameLength = qsizetype(std::min<uLong>(info.size_filename, sizeof name - 1));
-        m_entries.insert(QString::fromUtf8(name, nameLength).toLower(), entry);
+        // Some Windows tools write xl\workbook.xml for xl/workbook.xml.
+        m_entries.insert(QString::fromUtf8(name, nameLength).replace(u'\\', u'/').toLower(), entry);
         status = unzGoToNextFile(m_zip);
     }
     if (status != UNZ_END_OF_LIST_OF_FILE) {

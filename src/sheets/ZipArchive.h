@@ -8,8 +8,9 @@
 
 // A zip archive read with minizip, through a QFile so that file names in any
 // script open on every platform. Entries are found by name, in any case, as
-// the package formats of both workbook kinds name their parts. One entry at a
-// time is open for reading.
+// the package formats of both workbook kinds name their parts, and a
+// backslash in an entry's name is a folder separator. One entry at a time is
+// open for reading.
 class ZipArchive {
 public:
     ZipArchive();
@@ -46,7 +47,7 @@ private:
 
     QFile m_file;
     unzFile m_zip = nullptr;
-    QHash<QString, Entry> m_entries; // by lower-case name
+    QHash<QString, Entry> m_entries; // by lower-case name, with '/' between folders
     qint64 m_maxExpandedSize = 0;
 
     bool m_entryOpen = false;

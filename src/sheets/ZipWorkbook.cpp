@@ -30,33 +30,53 @@ ZipWorkbook::ZipWorkbook(std::unique_ptr<ZipArchive> archive) : m_archive(std::m
 
 ZipWorkbook::~ZipWorkbook() = default;
 
+WorkbookReader::Status ZipWorkbook::readPartRow()
+{
+    switch (m_part.read()) {
+    case XmlPart::Status::Suspended:
+        return Status::Row;
+    case XmlPart::Status::Ended:
+        return Status::End;
+    case XmlPart::Status::Failed:
+        break;
+    }
+    return fail(m_part.errorString());
+}
+
+// Shows a visitor each element of a part as it starts and ends.
+class ZipWorkbook::ElementVisits {
+public:
+    ElementVisits(XmlPart &part, const Visitor &visit) : m_part(part), m_visit(visit) { }
+
+    bool failed() const { return m_failed; }
+
+    void startElement(XmlName name, const XmlAttributes &attributes) { follow(m_visit(name, &attributes)); }
+    void endElement(XmlName name) { follow(m_visit(name, nullptr)); }
+
+private:
+    void follow(Visit visit)
+    {
+        if (visit == Visit::Next)
+            return;
+        m_failed = visit == Visit::Fail;
+        m_part.stop();
+    }
+
+    XmlPart &m_part;
+    const Visitor &m_visit;
+    bool m_failed = false;
+};
+
 bool ZipWorkbook::readElements(const QString &part, QString *error, const Visitor &visit)
 {
-    if (!m_part.open(part, error))
+    ElementVisits visits(m_part, visit);
+    if (!m_part.open(part, visits, error))
         return false;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = m_part.readNext();
-        switch (token) {
-        case QXmlStreamReader::Invalid:
-            *error = m_part.errorString();
-            return false;
-        case QXmlStreamReader::EndDocument:
-            return true;
-        case QXmlStreamReader::StartElement:
-        case QXmlStreamReader::EndElement:
-            switch (visit(token, m_part.xml())) {
-            case Visit::Next:
-                break;
-            case Visit::Stop:
-                return true;
-            case Visit::Fail:
-                return false;
-            }
-            break;
-        default:
-            break;
-        }
+    if (m_part.read() != XmlPart::Status::Ended) {
+        *error = m_part.errorString();
+        return false;
     }
+    return !visits.failed();
 }
 
 } // namespace sheets

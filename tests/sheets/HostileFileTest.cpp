@@ -164,6 +164,17 @@ const HostileRow kHostile[] = {
                 .save(path);
         },
         "longer than 32,767 characters"},
+    // One token of 60 MiB, the tag of a cell whose office:string-value holds
+    // its text: a parser that reads an unfinished token anew with each block
+    // it is fed would take minutes over it.
+    {"ods_sixty_megabyte_attribute",
+        [](const QString &path) {
+            return WorkbookBuilder::ods("<table:table table:name=\"S\"><table:table-row><table:table-cell "
+                                        "office:value-type=\"string\" office:string-value=\""
+                + QByteArray(60 * kMiB, 'x') + "\"/></table:table-row></table:table>")
+                .save(path);
+        },
+        "longer than 32,767 characters"},
     {"password_protected", [](const QString &path) { return QFile::copy(fixturePath("password.xlsx"), path); },
         "protected by a password"},
     {"old_excel_xls", [](const QString &path) { return QFile::copy(fixturePath("old-excel.xls"), path); },

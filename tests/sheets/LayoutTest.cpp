@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Status = sheets::WorkbookReader::Status;
@@ -152,6 +154,75 @@ TEST_P(HandMade, RowsAndCellsWhereTheSpreadsheetShowsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, HandMade, testing::ValuesIn(kHandMade), CaseName{});
+
+// Shapes met in real workbooks that no program here writes, made by hand.
+struct WildRow : NamedCase {
+    const char *file; // its name, which tells nothing of its kind
+    std::function<WorkbookBuilder()> make;
+    const char *expected; // rows as describe() gives them, or the error
+};
+
+const QByteArray kOneSharedString
+    = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>a</t></si></sst>";
+
+const WildRow kWild[] = {
+    // As some Windows tools write them: xl\workbook.xml for xl/workbook.xml.
+    {"xlsx_entry_names_with_backslashes", "book.xlsx",
+        [] {
+            return WorkbookBuilder::xlsx(
+                {WorkbookBuilder::worksheet(
+                    "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>7</v></c></row>")},
+                kOneSharedString)
+                .withBackslashes();
+        },
+        "1:a|7"},
+    // <v></v>, <v/> and no <v> at all: LibreOffice and openpyxl read
+    // an empty cell.
+    {"xlsx_shared_string_cells_without_a_value", "book.xlsx",
+        [] {
+            return WorkbookBuilder::xlsx(
+                {WorkbookBuilder::worksheet(
+                    "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c r=\"B2\" t=\"s\"><v></v></c>"
+                    "<c r=\"C2\" t=\"s\"><v/></c><c r=\"D2\" t=\"s\"/>"
+                    "<c r=\"E2\" t=\"s\"><v>0</v></c></row>")},
+                kOneSharedString);
+        },
+        "2:a||||a"},
+    // Saved with a password: content.xml is cipher text, and the manifest
+    // gives it the data that decrypts it.
+    {"ods_saved_with_a_password", "book.ods",
+        [] {
+            return WorkbookBuilder::ods({})
+                .set("content.xml", QByteArray("\x8f\x1d<\x00\xc3\x9b\xfe\x01 cipher text", 20))
+                .set("META-INF/manifest.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                    "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+                    "manifest:version=\"1.3\"><manifest:file-entry manifest:full-path=\"/\" "
+                    "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
+                    "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\" "
+                    "manifest:size=\"3512\"><manifest:encryption-data "
+                    "manifest:checksum-type=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0#sha256-1k\" "
+                    "manifest:checksum=\"N2Y0ZDkxZGE=\"><manifest:algorithm "
+                    "manifest:algorithm-name=\"http://www.w3.org/2001/04/xmlenc#aes256-cbc\" "
+                    "manifest:initialisation-vector=\"cGZ2c2Z0c2J3c2I=\"/><manifest:key-derivation "
+                    "manifest:key-derivation-name=\"PBKDF2\" manifest:key-size=\"32\" "
+                    "manifest:iteration-count=\"100000\" manifest:salt=\"c2FsdHNhbHQ=\"/>"
+                    "</manifest:encryption-data></manifest:file-entry></manifest:manifest>");
+        },
+        "a workbook protected by a password, which cannot be read; save a copy without the password"},
+};
+
+class FromTheWild : public testing::TestWithParam<WildRow> { };
+
+TEST_P(FromTheWild, ReadAsTheSpreadsheetsReadThem)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(GetParam().file);
+    ASSERT_TRUE(GetParam().make().save(path));
+    EXPECT_EQ(describe(readSheet(path)), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, FromTheWild, testing::ValuesIn(kWild), CaseName{});
 
 // An .ods's sheet names are found without reading its rows as XML; what
 // could pass for a sheet's tag and is none must not count.

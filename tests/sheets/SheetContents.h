@@ -1,10 +1,20 @@
 #pragma once
 
+#include "QStringPrinter.h"
 #include "WorkbookReader.h"
 
 #include <QString>
 
+#include <ostream>
 #include <vector>
+
+namespace sheets {
+// Lets GoogleTest print a cell's text as it prints a QString.
+inline void PrintTo(const Utf8Text &text, std::ostream *os)
+{
+    ::PrintTo(text.toString(), os);
+}
+} // namespace sheets
 
 // A checked-in workbook of fixtures/ (see make-fixtures.sh there).
 QString fixturePath(const char *name);

@@ -101,6 +101,13 @@ WorkbookBuilder &WorkbookBuilder::declareSize(const QString &name, quint64 expan
     return *this;
 }
 
+WorkbookBuilder &WorkbookBuilder::withBackslashes()
+{
+    for (Part &part : m_parts)
+        part.name.replace(u'/', u'\\');
+    return *this;
+}
+
 bool WorkbookBuilder::save(const QString &path) const
 {
     zipFile zip = zipOpen64(path.toLocal8Bit().constData(), APPEND_STATUS_CREATE);

@@ -23,6 +23,9 @@ public:
     WorkbookBuilder &set(const QString &name, const QByteArray &content);
     // Makes the zip directory state this size for the part.
     WorkbookBuilder &declareSize(const QString &name, quint64 expandedSize);
+    // Names every part with backslashes between its folders, as some
+    // Windows tools write them (xl\workbook.xml).
+    WorkbookBuilder &withBackslashes();
 
     // Writes the zip; false on failure.
     bool save(const QString &path) const;
