@@ -81,8 +81,9 @@ int SqlCommand::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Composes, from CSV files of one record page's inputs, the INSERT statements that the page's \"Add\" "
-        u"would compose in Varnholt, one line per record. The header names the columns by the page's input "
+        u"Composes, from CSV files or .xlsx and .ods workbooks of one record page's inputs, the INSERT "
+        u"statements that the page's \"Add\" would compose in Varnholt, one line per record (a workbook's "
+        u"row). The header names the columns by the page's input "
         u"names; inputs without a column take their defaults. Without a page, the header's names choose it. "
         u"Statements go to standard output, or with -o to a file, and only if no error was found."_qs);
     parser.addHelpOption();
