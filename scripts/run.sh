@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh build
 cmake --preset app
 cmake --build --preset app --target Varnholt
-exec build/app/src/Varnholt
+exec build/app/src/window/Varnholt

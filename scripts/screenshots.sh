@@ -17,7 +17,7 @@ if [ "${1:-}" = "--windows" ]; then
 else
     cmake --preset default >/dev/null
     cmake --build --preset default --target Varnholt
-    program=(build/default/src/Varnholt)
+    program=(build/default/src/window/Varnholt)
     pictures=docs
 fi
 

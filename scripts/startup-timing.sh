@@ -36,7 +36,7 @@ if [ "$windows" = yes ]; then
     runner=(wine)
 else
     cmake --build --preset bench --target Varnholt bare_window launch_until_mapped >/dev/null
-    program=build/bench/src/Varnholt
+    program=build/bench/src/window/Varnholt
     bare=build/bench/bench/bare_window
     runner=()
 fi

@@ -2,7 +2,7 @@
 # Builds everything and runs every test: first the ordinary build, then the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # Debian packages (built, checked with lintian, installed, used and purged),
-# a short run of the composer's fuzzer and a day-long session on the real
+# a short run of each fuzzer and a day-long session on the real
 # window, checked for memory growth and leaks.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -12,16 +12,6 @@ void Diagnostics::warning(const QString &place, const QString &column, const QSt
     report(m_strict, place, column, what);
 }
 
-void Diagnostics::error(const QString &place, const QString &what)
-{
-    report(true, place, {}, what);
-}
-
-void Diagnostics::warning(const QString &place, const QString &what)
-{
-    report(m_strict, place, {}, what);
-}
-
 void Diagnostics::report(bool isError, const QString &place, const QString &column, const QString &what)
 {
     m_errors += isError;

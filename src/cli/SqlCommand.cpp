@@ -3,9 +3,9 @@
 #include "AtomicOutput.h"
 #include "CsvReader.h"
 #include "Diagnostics.h"
+#include "PageTemplate.h"
 #include "RecordImport.h"
 #include "RecordPage.h"
-#include "TemplateWorkbook.h"
 #include "TextInput.h"
 #include "WorkbookReader.h"
 #include "WorkbookRecords.h"
@@ -30,16 +30,13 @@ QString pageNames()
     return names.join(u", "_qs);
 }
 
-// Whether a file begins as a workbook does, or as an old Excel file: a zip
-// archive (.xlsx, .ods) or an OLE compound file (.xls, or a workbook locked
-// with a password), which the workbook reader tells apart.
-bool looksLikeWorkbook(const QString &file)
+// Whether a file is a workbook, which the workbook reader reads or
+// explains, rather than text.
+bool isWorkbook(const QString &file)
 {
     QFile probe(file);
-    if (!probe.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = probe.read(4);
-    return head == "PK\x03\x04" || head == "PK\x05\x06" || head == "\xD0\xCF\x11\xE0";
+    return probe.open(QIODevice::ReadOnly)
+        && sheets::WorkbookReader::hasWorkbookSignature(probe.read(sheets::WorkbookReader::kSignatureSize));
 }
 
 // The sheet to read: the one named (in any case), else the one named after
@@ -64,14 +61,6 @@ qsizetype chooseSheet(const QStringList &sheets, const QString &wanted, const co
     return 0;
 }
 
-// A CSV field as RFC 4180 wants it: quoted only where it must be.
-QString csvField(QString text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    return u'"' + text.replace(u'"', u"\"\""_qs) + u'"';
-}
-
 } // namespace
 
 void SqlCommand::printError(const QString &message) const
@@ -92,8 +81,9 @@ int SqlCommand::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Composes, from CSV files of one record page's inputs, the INSERT statements that the page's \"Add\" "
-        u"would compose in Varnholt, one line per record. The header names the columns by the page's input "
+        u"Composes, from CSV files or .xlsx and .ods workbooks of one record page's inputs, the INSERT "
+        u"statements that the page's \"Add\" would compose in Varnholt, one line per record (a workbook's "
+        u"row). The header names the columns by the page's input "
         u"names; inputs without a column take their defaults. Without a page, the header's names choose it. "
         u"Statements go to standard output, or with -o to a file, and only if no error was found."_qs);
     parser.addHelpOption();
@@ -200,7 +190,7 @@ int SqlCommand::compose(const composer::RecordPage *page, const QStringList &fil
     RecordImport import(page, diagnostics, out.device());
     for (const QString &file : files) {
         const QString name = file == kStandardInput ? u"<stdin>"_qs : file;
-        if (file != kStandardInput && looksLikeWorkbook(file))
+        if (file != kStandardInput && isWorkbook(file))
             importWorkbook(file, options, import, diagnostics);
         else
             importText(file, name, options, import, diagnostics);
@@ -258,29 +248,9 @@ void SqlCommand::importWorkbook(
 
 int SqlCommand::writeTemplate(const composer::RecordPage &page, const QString &output)
 {
-    if (output.endsWith(u".xlsx"_qs, Qt::CaseInsensitive)) {
-        QString error;
-        if (TemplateWorkbook(page).save(output, error))
-            return 0;
-        printError(error);
-        return 1;
-    }
-    QStringList names;
-    QStringList defaults;
-    for (const composer::InputDecl &input : page.inputs) {
-        names << csvField(composer::toQString(input.name));
-        defaults << csvField(composer::toQString(input.defaultText));
-    }
-    AtomicOutput out(output);
     QString error;
-    if (!out.open(error)) {
-        printError(error);
-        return 1;
-    }
-    out.device()->write((names.join(u',') + u"\r\n"_qs + defaults.join(u',') + u"\r\n"_qs).toUtf8());
-    if (!out.commit(error)) {
-        printError(error);
-        return 1;
-    }
-    return 0;
+    if (PageTemplate(page).save(output, error))
+        return 0;
+    printError(error);
+    return 1;
 }

@@ -1,7 +1,8 @@
-// varnholt-sql: the record pages' statements from CSV files, without the
-// window.
+// varnholt-sql: the record pages' statements from CSV files and workbooks,
+// without the window.
 
 #include "SqlCommand.h"
+#include "VarnholtVersion.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "ProgramStyle.h"
+#include "VarnholtVersion.h"
 
 #include <QFont>
 #include <QFontDatabase>

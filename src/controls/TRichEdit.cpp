@@ -71,9 +71,10 @@ void TRichEdit::insertFromMimeData(const QMimeData *source)
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    // Too long to go in whole: as much of its plain text as fits.
+    // Too long to go in whole: as much of its plain text as fits, in whole
+    // characters.
     QTextCursor cursor = textCursor();
-    cursor.insertText(source->text().left(room()));
+    cursor.insertText(TypingRules::leftWhole(source->text(), room()));
     setTextCursor(cursor);
 }
 

@@ -10,21 +10,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// The first `n` UTF-16 units of `text`, one fewer where the cut would split
-// a character beyond the BMP: half of one is no character.
-QString leftWhole(const QString &text, qsizetype n)
-{
-    if (n <= 0)
-        return {};
-    if (n >= text.size())
-        return text;
-    return text.left(text.at(n).isLowSurrogate() && text.at(n - 1).isHighSurrogate() ? n - 1 : n);
-}
-
-} // namespace
-
 TypingGuard::TypingGuard(QLineEdit *edit, QWidget *receiver) : QObject(edit), m_edit(edit), m_before(edit->text())
 {
     receiver->installEventFilter(this);
@@ -74,7 +59,7 @@ QString TypingGuard::typable(const QString &text) const
     QString allowed = text;
     if (m_rules.digitsOnly)
         allowed.removeIf([](QChar c) { return !composer::isDigit(c); });
-    return leftWhole(allowed, room());
+    return TypingRules::leftWhole(allowed, room());
 }
 
 // An input method (and, through it, a dead key followed by a letter) commits
@@ -118,7 +103,7 @@ void TypingGuard::cutToRoom(const QString &text)
         --tail;
     const QString inserted = text.mid(head, text.size() - head - tail);
     const qsizetype kept = text.size() - inserted.size();
-    const QString fits = leftWhole(inserted, m_rules.maxLength - kept);
+    const QString fits = TypingRules::leftWhole(inserted, m_rules.maxLength - kept);
     if (fits.size() == inserted.size())
         return;
     m_edit->setText(text.left(head) + fits + text.right(tail));

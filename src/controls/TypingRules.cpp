@@ -24,3 +24,12 @@ bool TypingRules::typesText(const QKeyEvent *event)
     return c.isPrint() || c.category() == QChar::Other_PrivateUse
         || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
+
+QString TypingRules::leftWhole(const QString &text, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    if (n >= text.size())
+        return text;
+    return text.left(text.at(n).isLowSurrogate() && text.at(n - 1).isHighSurrogate() ? n - 1 : n);
+}

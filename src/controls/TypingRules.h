@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QKeyEvent;
 
 // What the user may type into a single-line input. The rules bound the
@@ -18,4 +20,9 @@ struct TypingRules {
     // escapes the rules: a character beyond the BMP, a private-use or format
     // character and a keypad key held with Ctrl are typing too.
     static bool typesText(const QKeyEvent *event);
+
+    // The first `n` UTF-16 units of `text`, one fewer where the cut would
+    // split a character beyond the BMP: half of one is no character. Every
+    // cut of what the user types or pastes goes through it.
+    static QString leftWhole(const QString &text, qsizetype n);
 };

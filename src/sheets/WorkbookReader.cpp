@@ -16,7 +16,7 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
         *error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
         return nullptr;
     }
-    const QByteArray start = file.read(8);
+    const QByteArray start = file.read(kSignatureSize);
     if (CompoundFile::hasSignature(start)) {
         if (CompoundFile::kind(file) == CompoundFile::Kind::EncryptedWorkbook)
             *error = protectedByPassword();
@@ -24,7 +24,7 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
             *error = QStringLiteral("an old Excel workbook (.xls), which cannot be read; save it as .xlsx");
         return nullptr;
     }
-    if (!start.startsWith("PK")) {
+    if (!hasWorkbookSignature(start)) {
         *error = QStringLiteral("neither an .xlsx nor an .ods workbook");
         return nullptr;
     }
@@ -34,6 +34,12 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
     if (!archive->open(path, kMaxExpandedSize, error))
         return nullptr;
     return ZipWorkbook::open(std::move(archive), error);
+}
+
+bool WorkbookReader::hasWorkbookSignature(QByteArrayView start)
+{
+    // A zip archive's first local header, or the end record of an empty one.
+    return start.startsWith("PK\x03\x04") || start.startsWith("PK\x05\x06") || CompoundFile::hasSignature(start);
 }
 
 WorkbookReader::~WorkbookReader() = default;

@@ -2,6 +2,7 @@
 
 #include "Cell.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,14 @@ public:
     static constexpr qint64 kMaxSheetCells = qint64(1) << 25;
 
     enum class Status { Row, End, Error };
+
+    // How many bytes at a file's start hasWorkbookSignature() looks at.
+    static constexpr qsizetype kSignatureSize = 8;
+    // Whether a file that starts with `start` (its first kSignatureSize
+    // bytes, or all of a shorter file) is a workbook rather than text: a zip
+    // archive (.xlsx, .ods) or an OLE compound file (an old .xls, or a
+    // workbook saved with a password), which open() reads or explains.
+    static bool hasWorkbookSignature(QByteArrayView start);
 
     // Opens an .xlsx or .ods; on failure returns null with *error saying why
     // (an old .xls, a workbook protected by a password, a damaged zip, no

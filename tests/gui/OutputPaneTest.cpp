@@ -1,6 +1,7 @@
 // The output panes: how "Add" appends next to what the user typed or
 // selected, the keys a pane takes, and what happens when a pane is full.
 
+#include "CaseName.h"
 #include "MainWindowTest.h"
 #include "MessageBoxAnswerer.h"
 #include "TRichEdit.h"
@@ -191,5 +192,55 @@ TEST_F(OutputPaneTest, TypingAndPastingStopAtTheCapacity)
     EXPECT_EQ(pane->length(), TRichEdit::kCapacity);
     EXPECT_TRUE(pane->toPlainText().endsWith(u'y'));
 }
+
+// A paste that does not fit goes in cut to the room left, in whole
+// characters: half of a character beyond the BMP would be copied out as "?".
+struct PanePasteCase : NamedCase {
+    qsizetype before; // 'x's in the pane, the caret after them
+    int selected; // characters selected back from the caret
+    QString pasted;
+    QString shown; // the text after the pane's first `before - selected` 'x's
+};
+
+const QString kEmoji = u"\U0001F600"_qs; // two UTF-16 units
+
+const PanePasteCase kPanePasteCases[] = {
+    {"Fits", 10, 0, u"abc"_qs, u"abc"_qs},
+    {"OverflowsWithAscii", TRichEdit::kCapacity - 5, 0, u"abcdefghij"_qs, u"abcde"_qs},
+    // 65,535 letters and an emoji into an empty pane: the emoji's second half
+    // would be the 65,537th unit.
+    {"OverflowInsideASurrogatePair", 0, 0, QString(TRichEdit::kCapacity - 1, u'a') + kEmoji,
+        QString(TRichEdit::kCapacity - 1, u'a')},
+    {"OverflowBeyondASurrogatePair", 0, 0, QString(TRichEdit::kCapacity - 2, u'a') + kEmoji + u"b"_qs,
+        QString(TRichEdit::kCapacity - 2, u'a') + kEmoji},
+    // The selection's three characters are the room: "ab" and half an emoji.
+    {"OverflowOverASelection", TRichEdit::kCapacity, 3, u"ab"_qs + kEmoji + u"cd"_qs, u"ab"_qs},
+};
+
+class PanePasteTest : public OutputPaneTest, public testing::WithParamInterface<PanePasteCase> { };
+
+TEST_P(PanePasteTest, KeepsWholeCharactersWithinTheCapacity)
+{
+    const PanePasteCase &c = GetParam();
+    pane->setPlainText(QString(c.before, u'x'));
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton);
+    QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < c.selected; ++i)
+        QTest::keyClick(pane, Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+
+    const QString text = pane->toPlainText();
+    EXPECT_LE(pane->length(), TRichEdit::kCapacity);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool whole = text[i].isHighSurrogate()
+            ? i + 1 < text.size() && text[i + 1].isLowSurrogate()
+            : !text[i].isLowSurrogate() || (i > 0 && text[i - 1].isHighSurrogate());
+        ASSERT_TRUE(whole) << "half a character at " << i;
+    }
+    EXPECT_EQ(text, QString(c.before - c.selected, u'x') + c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, PanePasteTest, testing::ValuesIn(kPanePasteCases), CaseName{});
 
 } // namespace

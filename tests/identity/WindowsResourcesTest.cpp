@@ -7,6 +7,7 @@
 
 #include "BinaryFormats.h"
 #include "QStringPrinter.h"
+#include "VarnholtVersion.h"
 #ifdef VARNHOLT_PROGRAM_FILE
 #include "ProgramResources.h"
 #endif
@@ -136,7 +137,7 @@ TEST_F(VersionRecord, Strings)
 // as numbers and as text: the file's, project()'s, and the product's.
 TEST_F(VersionRecord, VersionsAreTheProjectVersions)
 {
-    const QString file = QStringLiteral(VARNHOLT_PROJECT_VERSION);
+    const QString file = QStringLiteral(VARNHOLT_VERSION);
     const QString product = QStringLiteral(VARNHOLT_PRODUCT_VERSION);
     const FixedInfo fixed = fixedInfo(root.value);
     EXPECT_EQ(std::pair(fixed.fileMS, fixed.fileLS), versionWords(file));

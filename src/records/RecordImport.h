@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class Diagnostics;
+class ProblemReport;
 class QIODevice;
 
 // Turns files of one record page's inputs (CSV files, workbook sheets) into
@@ -24,7 +24,7 @@ class RecordImport {
 public:
     // Without a page, the first file's header chooses it: the one page that
     // has an input of every name it holds.
-    RecordImport(const composer::RecordPage *page, Diagnostics &diagnostics, QIODevice *output);
+    RecordImport(const composer::RecordPage *page, ProblemReport &problems, QIODevice *output);
 
     // Reads one file; `name` is what the messages call it.
     void importFile(const QString &name, RecordSource &source);
@@ -50,7 +50,7 @@ private:
     QString columnName(qsizetype column) const;
 
     const composer::RecordPage *m_page = nullptr;
-    Diagnostics &m_diagnostics;
+    ProblemReport &m_problems;
     QIODevice *m_output;
     std::optional<composer::Utf8StatementWriter> m_writer;
     std::vector<std::size_t> m_columns; // the input that each column fills

@@ -1,7 +1,7 @@
 #include "RecordImport.h"
 
-#include "Diagnostics.h"
 #include "InputRules.h"
+#include "ProblemReport.h"
 
 #include <QIODevice>
 #include <QStringList>
@@ -62,8 +62,8 @@ QString pagesAndTheirInputs()
 
 } // namespace
 
-RecordImport::RecordImport(const composer::RecordPage *page, Diagnostics &diagnostics, QIODevice *output)
-    : m_diagnostics(diagnostics),
+RecordImport::RecordImport(const composer::RecordPage *page, ProblemReport &problems, QIODevice *output)
+    : m_problems(problems),
       m_output(output),
       // A U+FEFF that begins a field is data: the file's byte-order mark is gone by then.
       m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
@@ -87,7 +87,7 @@ void RecordImport::importFile(const QString &name, RecordSource &source)
 {
     RecordSource::Status status = source.next();
     if (status == RecordSource::Status::End) {
-        m_diagnostics.error(name, u"no header: the file is empty"_qs);
+        m_problems.error(name, u"no header: the file is empty"_qs);
         return;
     }
     if (status == RecordSource::Status::Record && pageOfHeader(source, name) && readHeader(source, name)) {
@@ -99,7 +99,7 @@ void RecordImport::importFile(const QString &name, RecordSource &source)
     if (status == RecordSource::Status::Error) {
         const RecordSource::Failure &failure = source.failure();
         const QString place = failure.place.isEmpty() ? name : name + u':' + failure.place;
-        m_diagnostics.error(place, failure.column < 0 ? QString() : columnName(failure.column), failure.what);
+        m_problems.error(place, failure.column < 0 ? QString() : columnName(failure.column), failure.what);
     }
 }
 
@@ -123,14 +123,14 @@ const composer::RecordPage *RecordImport::pageOfHeader(const RecordSource &sourc
     }
     const QString place = name + u':' + source.place(0);
     if (fitting.empty()) {
-        m_diagnostics.error(place,
+        m_problems.error(place,
             u"the header's names are not the inputs of one record page; name them after a page's inputs: "_qs
                 + pagesAndTheirInputs());
     } else {
         QStringList names;
         for (const composer::RecordPage *page : fitting)
             names << toQString(page->name).toLower();
-        m_diagnostics.error(place,
+        m_problems.error(place,
             u"the header fits the pages %1; name the page before the files (%2)"_qs.arg(
                 names.join(u", "_qs), pagesAndTheirInputs()));
     }
@@ -146,26 +146,26 @@ bool RecordImport::readHeader(const RecordSource &source, const QString &name)
         const QString number = QString::number(column + 1);
         const QByteArrayView field = source.field(column);
         if (!field.isValidUtf8()) {
-            m_diagnostics.error(place, number, u"the name is not valid UTF-8"_qs);
+            m_problems.error(place, number, u"the name is not valid UTF-8"_qs);
             valid = false;
             continue;
         }
         const QString header = headerName(field);
         if (header.isEmpty()) {
-            m_diagnostics.error(place, number, u"has no name"_qs);
+            m_problems.error(place, number, u"has no name"_qs);
             valid = false;
             continue;
         }
         const composer::InputDecl *input = composer::findInput(*m_page, header);
         if (!input) {
-            m_diagnostics.error(
+            m_problems.error(
                 place, printable(header), u"the %1 page has no input of this name"_qs.arg(toQString(m_page->name)));
             valid = false;
             continue;
         }
         const auto index = std::size_t(input - m_page->inputs.data());
         if (const auto twice = std::find(m_columns.begin(), m_columns.end(), index); twice != m_columns.end()) {
-            m_diagnostics.error(
+            m_problems.error(
                 place, printable(header), u"names the same input as column %1"_qs.arg(twice - m_columns.begin() + 1));
             valid = false;
         }
@@ -178,21 +178,21 @@ void RecordImport::importRecord(const RecordSource &source, const QString &name)
 {
     const auto columns = qsizetype(m_columns.size());
     if (source.fieldCount() > columns) {
-        m_diagnostics.error(name + u':' + source.place(columns), QString::number(columns + 1),
+        m_problems.error(name + u':' + source.place(columns), QString::number(columns + 1),
             u"the row has %1 fields, more than the header's %2"_qs.arg(source.fieldCount()).arg(columns));
         return;
     }
 
     const qsizetype fields = source.fieldCount();
     if (fields < columns && !source.shortRecordsAreEmptyCells()) {
-        m_diagnostics.error(name + u':' + source.place(fields), columnName(fields),
+        m_problems.error(name + u':' + source.place(fields), columnName(fields),
             u"missing: the row ends after %1 of the header's %2 columns"_qs.arg(fields).arg(columns));
         return;
     }
     for (qsizetype column = 0; column < columns; ++column) {
         if (source.recordHasProblems() && column < fields) {
             if (const QString problem = source.fieldProblem(column); !problem.isEmpty()) {
-                m_diagnostics.error(name + u':' + source.place(column), columnName(column), problem);
+                m_problems.error(name + u':' + source.place(column), columnName(column), problem);
                 continue;
             }
         }
@@ -201,7 +201,7 @@ void RecordImport::importRecord(const RecordSource &source, const QString &name)
         if (!m_plainTexts[input].passes(m_values[input]))
             checkField(source, name, column, input);
     }
-    if (m_diagnostics.failed())
+    if (m_problems.failed())
         return;
     m_writer->append(m_pending, m_values);
     m_pending += '\n';
@@ -225,7 +225,7 @@ void RecordImport::checkField(const RecordSource &source, const QString &name, q
         length = field.size();
     } else {
         if (!decode(field)) {
-            m_diagnostics.error(name + u':' + source.place(column), columnName(column), u"not valid UTF-8"_qs);
+            m_problems.error(name + u':' + source.place(column), columnName(column), u"not valid UTF-8"_qs);
             return;
         }
         fault = composer::checkInputText(decl, m_decoded);
@@ -263,17 +263,16 @@ void RecordImport::reportFault(const QString &place, std::size_t input, InputFau
     case InputFault::None:
         break;
     case InputFault::LineBreak:
-        m_diagnostics.error(place, column, u"holds a line break"_qs);
+        m_problems.error(place, column, u"holds a line break"_qs);
         break;
     case InputFault::NotDigits:
-        m_diagnostics.error(place, column, u"takes only the digits 0 to 9"_qs);
+        m_problems.error(place, column, u"takes only the digits 0 to 9"_qs);
         break;
     case InputFault::TooLong:
-        m_diagnostics.error(
-            place, column, u"%1 characters, more than the %2 it takes"_qs.arg(length).arg(decl.maxLength));
+        m_problems.error(place, column, u"%1 characters, more than the %2 it takes"_qs.arg(length).arg(decl.maxLength));
         break;
     case InputFault::NotAChoice:
-        m_diagnostics.warning(place, column, u"not one of the choices %1"_qs.arg(choiceList(decl)));
+        m_problems.warning(place, column, u"not one of the choices %1"_qs.arg(choiceList(decl)));
         break;
     }
 }
