@@ -4,6 +4,7 @@
 #include "InputRules.h"
 #include "RecordPage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -226,7 +227,7 @@ bool TemplateWorkbook::save(const QString &output, QString &error) const
     // to the output.
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        error = u"cannot make a temporary directory: "_qs + scratch.errorString();
+        error = tr("cannot make a temporary directory: %1").arg(scratch.errorString());
         return false;
     }
     const QString fileName = scratch.filePath(u"template.xlsx"_qs);
@@ -234,12 +235,12 @@ bool TemplateWorkbook::save(const QString &output, QString &error) const
         return false;
     QFile written(fileName);
     if (!written.open(QIODevice::ReadOnly)) {
-        error = u"cannot read the workbook back: "_qs + written.errorString();
+        error = tr("cannot read the workbook back: %1").arg(written.errorString());
         return false;
     }
     const QByteArray bytes = written.readAll();
     if (out.device()->write(bytes) != bytes.size()) {
-        error = output + u": cannot be written: "_qs + out.device()->errorString();
+        error = tr("%1: cannot be written: %2").arg(QDir::toNativeSeparators(output), out.device()->errorString());
         return false;
     }
     return out.commit(error);
@@ -252,7 +253,8 @@ bool TemplateWorkbook::write(const QString &fileName, const QString &scratchDire
     const QByteArray nativeName = QFile::encodeName(fileName);
     QByteArray nativeScratch = QFile::encodeName(scratchDirectory);
     if (QFile::decodeName(nativeName) != fileName) {
-        error = u"the temporary directory %1 has a name the workbook writer cannot open"_qs.arg(scratchDirectory);
+        error = tr("the temporary directory %1 has a name the workbook writer cannot open")
+                    .arg(QDir::toNativeSeparators(scratchDirectory));
         return false;
     }
     lxw_workbook_options options = {};
@@ -260,7 +262,7 @@ bool TemplateWorkbook::write(const QString &fileName, const QString &scratchDire
     Book book;
     book.workbook = workbook_new_opt(nativeName.constData(), &options);
     if (!book.workbook) {
-        error = u"cannot start a workbook"_qs;
+        error = tr("cannot start a workbook");
         return false;
     }
     book.sheet = workbook_add_worksheet(book.workbook, utf8(m_page.name).constData());
@@ -287,7 +289,7 @@ bool TemplateWorkbook::write(const QString &fileName, const QString &scratchDire
     if (!failure)
         failure = closed;
     if (failure) {
-        error = u"cannot write the workbook: "_qs + QString::fromUtf8(lxw_strerror(failure));
+        error = tr("cannot write the workbook: %1").arg(QString::fromUtf8(lxw_strerror(failure)));
         return false;
     }
     return true;

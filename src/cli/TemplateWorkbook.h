@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace composer {
@@ -14,6 +15,8 @@ struct RecordPage;
 // column with the input's tooltip as its input message. The texts inside
 // the workbook are Portuguese, as the window's are.
 class TemplateWorkbook {
+    Q_DECLARE_TR_FUNCTIONS(TemplateWorkbook)
+
 public:
     explicit TemplateWorkbook(const composer::RecordPage &page);
 
