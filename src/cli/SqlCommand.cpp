@@ -140,7 +140,7 @@ int SqlCommand::run(const QStringList &arguments)
 
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(forceOption) && !parser.isSet(templateOption)) {
-        printError(tr("--force goes with --template only: statements never replace a file but their own"));
+        printError(tr("--force goes with --template only"));
         return 1;
     }
     if (parser.isSet(templateOption)) {
