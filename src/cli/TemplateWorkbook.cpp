@@ -175,13 +175,21 @@ lxw_error addValidation(Book &book, lxw_col_t column, const composer::InputDecl 
     return worksheet_data_validation_range(book.sheet, kDefaultsRow, column, kLastRow, column, &validation);
 }
 
-lxw_error addColumn(Book &book, lxw_col_t column, const composer::InputDecl &input)
+// A column's width in characters: its header, default and choices fit, and
+// so does the longest text its input takes, up to a typical text's length.
+double columnWidth(const composer::InputDecl &input)
 {
-    qsizetype widest = std::max(qsizetype(input.name.size()), qsizetype(input.defaultText.size()));
+    qsizetype widest = std::min(input.maxLength, TemplateWorkbook::kTypicalTextLength);
+    for (composer::Text text : {input.name, input.defaultText})
+        widest = std::max(widest, qsizetype(text.size()));
     for (composer::Text choice : input.choices)
         widest = std::max(widest, qsizetype(choice.size()));
-    if (const lxw_error error
-        = worksheet_set_column(book.sheet, column, column, double(widest) + kColumnPadding, book.text))
+    return double(widest) + kColumnPadding;
+}
+
+lxw_error addColumn(Book &book, lxw_col_t column, const composer::InputDecl &input)
+{
+    if (const lxw_error error = worksheet_set_column(book.sheet, column, column, columnWidth(input), book.text))
         return error;
     if (const lxw_error error
         = worksheet_write_string(book.sheet, kHeaderRow, column, utf8(input.name).constData(), book.header))

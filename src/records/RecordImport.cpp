@@ -1,5 +1,6 @@
 #include "RecordImport.h"
 
+#include "BooleanWords.h"
 #include "InputRules.h"
 #include "ProblemReport.h"
 
@@ -214,6 +215,12 @@ void RecordImport::checkField(const RecordSource &source, const QString &name, q
 {
     const composer::InputDecl &decl = m_page->inputs[input];
     const QByteArrayView field = m_values[input];
+    // A boolean as a spreadsheet saved it is the choice it means, however
+    // long its word.
+    if (const QByteArrayView choice = booleanChoice(decl, field); !choice.isEmpty()) {
+        m_values[input] = choice;
+        return;
+    }
     // Most cells are ASCII, which is its own Latin-1 and needs no decoding.
     uchar bits = 0;
     for (char c : field)
