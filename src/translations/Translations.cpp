@@ -11,8 +11,8 @@ QString chooseLanguage(const QStringList &uiLanguages)
     if (uiLanguages.isEmpty())
         return {};
     const QString first = uiLanguages.first();
-    const bool portuguese = first.compare(u"pt"_qs, Qt::CaseInsensitive) == 0 || first.startsWith(u"pt-"_qs, Qt::CaseInsensitive)
-        || first.startsWith(u"pt_"_qs, Qt::CaseInsensitive);
+    const bool portuguese = first.compare(u"pt"_qs, Qt::CaseInsensitive) == 0
+        || first.startsWith(u"pt-"_qs, Qt::CaseInsensitive) || first.startsWith(u"pt_"_qs, Qt::CaseInsensitive);
     return portuguese ? u"pt_BR"_qs : QString();
 }
 
@@ -21,14 +21,16 @@ QStringList systemUiLanguages()
 #ifndef Q_OS_WIN
     // The locale that messages follow: the first of these that is set.
     QByteArray messages;
-    for (const char *name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         messages = qgetenv(name);
         if (!messages.isEmpty())
             break;
     }
-    const QByteArray base = messages.left(messages.indexOf('.'));
+    // The name without its codeset, if it has one: "C.UTF-8" is C.
+    const qsizetype codeset = messages.indexOf('.');
+    const QByteArray base = codeset < 0 ? messages : messages.left(codeset);
     if (base.isEmpty() || base == "C" || base == "POSIX")
-        return { u"C"_qs };
+        return {u"C"_qs};
 #endif
     return QLocale::system().uiLanguages();
 }

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     sessionGuard.reset();
     // The standard context menus speak the system's language, as a native
     // control's do.
-    translations::installTranslations({ u"qtbase"_qs });
+    translations::installTranslations({u"qtbase"_qs});
 
     TStyleManager::TrySetStyle(u"Carbon"_qs, true);
     TMain Main;
