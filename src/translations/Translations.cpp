@@ -26,7 +26,9 @@ QStringList systemUiLanguages()
         if (!messages.isEmpty())
             break;
     }
-    const QByteArray base = messages.left(messages.indexOf('.'));
+    // The name without its codeset, if it has one: "C.UTF-8" is C.
+    const qsizetype codeset = messages.indexOf('.');
+    const QByteArray base = codeset < 0 ? messages : messages.left(codeset);
     if (base.isEmpty() || base == "C" || base == "POSIX")
         return {u"C"_qs};
 #endif
