@@ -24,6 +24,12 @@ protected:
     QTemporaryDir dir;
 };
 
+// What follows "FILE: note: " where a text file is read as Windows-1252
+// without being told to.
+inline const QByteArray kReadAsWindows1252
+    = "read as Windows-1252, as Excel saves CSV on Portuguese and English Windows: it is not UTF-8 and has no "
+      "byte-order mark (--encoding chooses another)\n";
+
 // The statements the record page `page` composes for `rows`, each row the
 // texts typed over its defaults, one line each.
 QByteArray statementLines(const QString &page, const std::vector<TextOverrides> &rows);
