@@ -16,10 +16,14 @@ protected:
 
     // Writes `bytes` as the file `name` of the scratch directory.
     void writeFile(const QString &name, const QByteArray &bytes) const;
+    // Copies the file `name` of the fixtures into the scratch directory.
+    void copyFixture(const QString &name) const;
     QByteArray readFile(const QString &name) const;
     bool fileExists(const QString &name) const;
 
-    ProgramRun run(const QStringList &arguments, const QByteArray &input = {}) const;
+    // In English unless `environment` says otherwise (see runProgram()).
+    ProgramRun run(
+        const QStringList &arguments, const QByteArray &input = {}, const QStringList &environment = {}) const;
 
     QTemporaryDir dir;
 };

@@ -6,8 +6,6 @@
 #include "CaseName.h"
 #include "SqlToolTest.h"
 
-#include <QFile>
-
 namespace {
 
 struct WorkbookCase : NamedCase {
@@ -23,11 +21,8 @@ protected:
     void SetUp() override
     {
         SqlToolTest::SetUp();
-        for (const QString &name : {u"armas.xlsx"_qs, u"armas.ods"_qs, u"conjuntos.xlsx"_qs, u"problemas.xlsx"_qs}) {
-            QFile fixture(QStringLiteral(CLI_FIXTURES) + u'/' + name);
-            ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << name.toStdString();
-            writeFile(name, fixture.readAll());
-        }
+        for (const QString &name : {u"armas.xlsx"_qs, u"armas.ods"_qs, u"conjuntos.xlsx"_qs, u"problemas.xlsx"_qs})
+            copyFixture(name);
         writeFile(u"more.csv"_qs, "WID\n9003\n");
     }
 };
