@@ -14,7 +14,7 @@ namespace {
 
 const QByteArray kChoiceOutsideTheList = "WID,WType\n9001,axe\n";
 const QByteArray kChoiceWarning
-    = "items.csv:2: column WType: warning: not one of the choices sword, blunt, bigblunt, dualfist, dagger, "
+    = "items.csv:2: column WType: warning: \"axe\" is not one of the choices sword, blunt, bigblunt, dualfist, dagger, "
       "bigsword, pole, bow, etc, none\n";
 
 using CommandLineTest = SqlToolTest;
