@@ -213,7 +213,8 @@ int SqlCommand::composeBeside(const QString &file, QStringList &written)
     const QFileInfo info(file);
     const QString shown = QDir::toNativeSeparators(file);
     Options options;
-    options.output = info.dir().filePath(info.completeBaseName() + u".sql"_qs);
+    // Named as the dropped file is: beside it, in its directory if it has one.
+    options.output = QDir::cleanPath(info.dir().filePath(info.completeBaseName() + u".sql"_qs));
     const QString output = QDir::toNativeSeparators(options.output);
     const QString outputPath = QFileInfo(options.output).absoluteFilePath();
     if (info.absoluteFilePath() == outputPath) {

@@ -42,9 +42,12 @@ void waitForEnter()
 int main(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
-    // Text mode would turn LF into CRLF on the way out and end the input at
-    // the first Ctrl+Z on the way in. Messages end in LF too, as on Linux.
-    _setmode(_fileno(stdin), _O_BINARY);
+    // Text mode would turn LF into CRLF on the way out and end a file at its
+    // first Ctrl+Z on the way in. Messages end in LF too, as on Linux. The
+    // keyboard keeps text mode, where Ctrl+Z at the start of a line ends the
+    // input, as the program tells the user.
+    if (!ConsoleStream::inputIsKeyboard())
+        _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif

@@ -277,10 +277,6 @@
         <translation>%1 (veja --help)</translation>
     </message>
     <message>
-        <source>--force goes with --template only: statements never replace a file but their own</source>
-        <translation>--force só vale com --template: os comandos nunca substituem um arquivo que não seja o deles</translation>
-    </message>
-    <message>
         <source>--template takes no page or files besides its own</source>
         <translation>--template não aceita outra página nem arquivos além da sua</translation>
     </message>
@@ -367,6 +363,10 @@ Uma planilha para preencher, com os campos, as regras e as opções de uma pági
     <message>
         <source>%1 already exists and is left as it is; --force writes the template over it</source>
         <translation>%1 já existe e fica como está; --force grava o modelo por cima</translation>
+    </message>
+    <message>
+        <source>--force goes with --template only</source>
+        <translation>--force só vale com --template</translation>
     </message>
 </context>
 <context>
