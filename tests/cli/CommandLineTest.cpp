@@ -8,6 +8,7 @@
 #include "Statement.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -60,7 +61,9 @@ TEST_F(CommandLineTest, OutputFileThatCannotBeWrittenIsAnError)
     writeFile(u"items.csv"_qs, "WID\n1\n");
     const ProgramRun result = run({u"-o"_qs, u"missing/out.sql"_qs, u"weapon"_qs, u"items.csv"_qs});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.startsWith("varnholt-sql: missing/out.sql: cannot be written: "))
+    // The name as the system writes names.
+    const QString name = QDir::toNativeSeparators(u"missing/out.sql"_qs);
+    EXPECT_TRUE(result.err.startsWith(u"varnholt-sql: %1: cannot be written: "_qs.arg(name).toUtf8()))
         << result.err.toStdString();
     EXPECT_EQ(result.out, QByteArray());
     EXPECT_FALSE(fileExists(u"missing"_qs));
