@@ -29,13 +29,6 @@ namespace {
     std::abort();
 }
 
-// The messages a file earns are not what is being checked.
-std::FILE *discarded()
-{
-    static std::FILE *sink = std::fopen("/dev/null", "w");
-    return sink;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -63,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray statements;
     QBuffer output(&statements);
     output.open(QIODevice::WriteOnly);
-    Diagnostics diagnostics(false, discarded());
+    // The messages a file earns are not what is being checked.
+    Diagnostics diagnostics(false, [](const QString &) {});
     RecordImport import(page, diagnostics, &output);
     CsvReader reader(text);
     import.importFile(u"fuzz.csv"_qs, reader);

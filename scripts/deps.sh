@@ -13,8 +13,12 @@ set -euo pipefail
 # LibreOffice Calc without its windows does for converting; the one with
 # them (which replaces it) does too, and shows the template for its picture.
 libreoffice="libreoffice-calc-nogui|libreoffice-calc"
+# Qt's translation tools compile varnholt-sql's Portuguese (lrelease, with the
+# CMake package in qt6-tools-dev); qt6-translations-l10n holds Qt's own, which
+# both programs embed.
+translation=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-wine libcsv-dev libminizip-dev zlib1g-dev libexpat1-dev
-       libxlsxwriter-dev)
+       libxlsxwriter-dev "${translation[@]}")
 # CPack's DEB generator finds the programs with file and their dependencies
 # with dpkg-shlibdeps; the checks install the packages, read their pages,
 # validate the desktop files and open the window on a virtual display.
@@ -27,7 +31,7 @@ bench=("${build[@]}" libbenchmark-dev libgtest-dev libx11-dev xvfb python3 time 
 screenshots=("${build[@]}" xvfb xdotool imagemagick x11-utils libreoffice-calc)
 fixtures=("$libreoffice" python3 python3-openpyxl python3-olefile)
 qt_source=(dpkg-dev xz-utils)
-windows=(cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+windows=(cmake ninja-build qt6-base-dev "${translation[@]}" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
          binutils-mingw-w64-x86-64 googletest wine wine64 xvfb xauth xdotool xclip x11-utils python3 python3-openpyxl
          "${qt_source[@]}")
 

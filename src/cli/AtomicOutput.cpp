@@ -1,10 +1,10 @@
 #include "AtomicOutput.h"
 
-#include <QFile>
+#include "ConsoleStream.h"
+
+#include <QDir>
 #include <QSaveFile>
 #include <QTemporaryFile>
-
-#include <cstdio>
 
 AtomicOutput::AtomicOutput(const QString &fileName) : m_fileName(fileName) { }
 
@@ -16,13 +16,13 @@ bool AtomicOutput::open(QString &error)
         m_file = std::make_unique<QSaveFile>(m_fileName);
         if (m_file->open(QIODevice::WriteOnly))
             return true;
-        error = m_fileName + u": cannot be written: "_qs + m_file->errorString();
+        error = tr("%1: cannot be written: %2").arg(QDir::toNativeSeparators(m_fileName), m_file->errorString());
         return false;
     }
     m_spool = std::make_unique<QTemporaryFile>();
     if (m_spool->open())
         return true;
-    error = u"cannot make a temporary file: "_qs + m_spool->errorString();
+    error = tr("cannot make a temporary file: %1").arg(m_spool->errorString());
     return false;
 }
 
@@ -39,31 +39,31 @@ bool AtomicOutput::commit(QString &error)
         return copyToStandardOutput(error);
     if (m_file->commit())
         return true;
-    error = m_fileName + u": cannot be written: "_qs + m_file->errorString();
+    error = tr("%1: cannot be written: %2").arg(QDir::toNativeSeparators(m_fileName), m_file->errorString());
     return false;
 }
 
 bool AtomicOutput::copyToStandardOutput(QString &error)
 {
-    QFile out;
     if (m_spool->error() != QFileDevice::NoError) {
-        error = u"cannot write the temporary file: "_qs + m_spool->errorString();
+        error = tr("cannot write the temporary file: %1").arg(m_spool->errorString());
         return false;
     }
-    if (!m_spool->flush() || !m_spool->seek(0) || !out.open(stdout, QIODevice::WriteOnly)) {
-        error = u"cannot write to standard output"_qs;
+    if (!m_spool->flush() || !m_spool->seek(0)) {
+        error = tr("cannot read back the temporary file: %1").arg(m_spool->errorString());
         return false;
     }
+    ConsoleStream out(ConsoleStream::Channel::Output);
     QByteArray block(64 * 1024, Qt::Uninitialized);
     qint64 read;
     while ((read = m_spool->read(block.data(), block.size())) > 0) {
-        if (out.write(block.constData(), read) != read) {
-            error = u"cannot write to standard output: "_qs + out.errorString();
+        if (!out.write(QByteArrayView(block.constData(), read))) {
+            error = tr("cannot write to standard output");
             return false;
         }
     }
-    if (read < 0 || !out.flush()) {
-        error = u"cannot write to standard output: "_qs + (read < 0 ? m_spool->errorString() : out.errorString());
+    if (read < 0) {
+        error = tr("cannot read back the temporary file: %1").arg(m_spool->errorString());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,8 @@ class QTemporaryFile;
 // nothing until then, the statements waiting in a temporary file meanwhile.
 // Whatever is not committed is thrown away.
 class AtomicOutput {
+    Q_DECLARE_TR_FUNCTIONS(AtomicOutput)
+
 public:
     // An empty name stands for standard output.
     explicit AtomicOutput(const QString &fileName);

@@ -1,27 +1,47 @@
 #include "Diagnostics.h"
 
-Diagnostics::Diagnostics(bool strictWarnings, std::FILE *stream) : m_strict(strictWarnings), m_stream(stream) { }
+#include <utility>
+
+Diagnostics::Diagnostics(bool strictWarnings, Sink sink) : m_strict(strictWarnings), m_sink(std::move(sink)) { }
 
 void Diagnostics::error(const QString &place, const QString &column, const QString &what)
 {
-    report(true, place, column, what);
+    report(Kind::Error, place, column, what);
 }
 
 void Diagnostics::warning(const QString &place, const QString &column, const QString &what)
 {
-    report(m_strict, place, column, what);
+    report(m_strict ? Kind::Error : Kind::Warning, place, column, what);
 }
 
-void Diagnostics::report(bool isError, const QString &place, const QString &column, const QString &what)
+void Diagnostics::note(const QString &place, const QString &what)
 {
-    m_errors += isError;
-    // Joined, not arg()'d, so that a % in a name is not taken for a placeholder.
+    report(Kind::Note, place, QString(), what);
+}
+
+void Diagnostics::report(Kind kind, const QString &place, const QString &column, const QString &what)
+{
+    // Joined, not arg()'d, so that a % in a name is not taken for a
+    // placeholder. The place comes first, untranslated, as compilers and
+    // editors read it.
     QString message = place + u": "_qs;
     if (!column.isEmpty())
-        message += u"column "_qs + column + u": "_qs;
-    if (!isError)
-        message += u"warning: "_qs;
+        message += tr("column %1: ").arg(column);
+    if (kind == Kind::Warning)
+        message += tr("warning: ");
+    else if (kind == Kind::Note)
+        message += tr("note: ");
     message += what + u'\n';
-    const QByteArray bytes = message.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_stream);
+
+    if (kind == Kind::Note && m_holdNotes) {
+        m_heldNotes << message;
+        return;
+    }
+    if (kind != Kind::Note) {
+        ++m_problems;
+        m_errors += kind == Kind::Error;
+        for (const QString &held : std::exchange(m_heldNotes, {}))
+            m_sink(held);
+    }
+    m_sink(message);
 }

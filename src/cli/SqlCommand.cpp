@@ -1,8 +1,8 @@
 #include "SqlCommand.h"
 
 #include "AtomicOutput.h"
+#include "ConsoleStream.h"
 #include "CsvReader.h"
-#include "Diagnostics.h"
 #include "PageTemplate.h"
 #include "RecordImport.h"
 #include "RecordPage.h"
@@ -16,7 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -63,17 +64,22 @@ qsizetype chooseSheet(const QStringList &sheets, const QString &wanted, const co
 
 } // namespace
 
+SqlCommand::SqlCommand()
+{
+    auto errors = std::make_shared<ConsoleStream>(ConsoleStream::Channel::Error);
+    m_messages = [errors](const QString &line) { errors->write(line); };
+}
+
 void SqlCommand::printError(const QString &message) const
 {
-    const QByteArray bytes = (QCoreApplication::applicationName() + u": "_qs + message + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_messages);
+    m_messages(QCoreApplication::applicationName() + u": "_qs + message + u'\n');
 }
 
 const composer::RecordPage *SqlCommand::pageOrError(const QString &name) const
 {
     const composer::RecordPage *page = composer::findRecordPage(name);
     if (!page)
-        printError(u"no record page is called \"%1\"; the pages are %2"_qs.arg(name, pageNames()));
+        printError(tr("no record page is called \"%1\"; the pages are %2").arg(name, pageNames()));
     return page;
 }
 
@@ -81,47 +87,72 @@ int SqlCommand::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Composes, from CSV files or .xlsx and .ods workbooks of one record page's inputs, the INSERT "
-        u"statements that the page's \"Add\" would compose in Varnholt, one line per record (a workbook's "
-        u"row). The header names the columns by the page's input "
-        u"names; inputs without a column take their defaults. Without a page, the header's names choose it. "
-        u"Statements go to standard output, or with -o to a file, and only if no error was found."_qs);
-    parser.addHelpOption();
-    parser.addVersionOption();
+        tr("Composes, from CSV files or .xlsx and .ods workbooks of one record page's inputs, the INSERT "
+           "statements that the page's \"Add\" would compose in Varnholt, one line per record (a workbook's "
+           "row). The header names the columns by the page's input names; inputs without a column take their "
+           "defaults. Without a page, the header's names choose it. Statements go to standard output, or with "
+           "-o to a file, and only if no error was found."));
+    // Its own help option, so that the help lists this program's options
+    // only, not Qt's.
+    const QCommandLineOption helpOption({u"h"_qs, u"help"_qs}, tr("Show this help."));
+    const QCommandLineOption versionOption({u"v"_qs, u"version"_qs}, tr("Show the program's version."));
     const QCommandLineOption outputOption(
-        {u"o"_qs, u"output"_qs}, u"Write the statements to <file>, which appears whole or not at all."_qs, u"file"_qs);
+        {u"o"_qs, u"output"_qs}, tr("Write the statements to <file>, which appears whole or not at all."), tr("file"));
     const QCommandLineOption templateOption(u"template"_qs,
-        u"Write a CSV header of <page>'s inputs and one record of their defaults, and nothing else; with -o "
-        u"FILE.xlsx, a workbook that also holds the page's rules, choices and tooltips."_qs,
-        u"page"_qs);
+        tr("Write a CSV header of <page>'s inputs and one record of their defaults, and nothing else; with -o "
+           "FILE.xlsx, a workbook that also holds the page's rules, choices and tooltips. A file that exists "
+           "is left as it is, unless --force is given."),
+        tr("page"));
+    const QCommandLineOption forceOption(u"force"_qs, tr("With --template, write over a file that exists."));
     const QCommandLineOption strictOption(
-        u"strict"_qs, u"Count a drop-down text that is none of its choices as an error, not a warning."_qs);
+        u"strict"_qs, tr("Count a drop-down text that is none of its choices as an error, not a warning."));
     const QCommandLineOption encodingOption(u"encoding"_qs,
-        u"Read text files as <encoding>: utf-8, utf-16 or windows-1252. Without it, a byte-order mark tells, "
-        u"and a file without one that is not UTF-8 is read as Windows-1252."_qs,
-        u"encoding"_qs);
+        tr("Read text files as <encoding>: utf-8, utf-16 or windows-1252. Without it, a byte-order mark tells, "
+           "and a file without one that is not UTF-8 is read as Windows-1252."),
+        tr("encoding"));
     const QCommandLineOption sheetOption(u"sheet"_qs,
-        u"Read the sheet <name> of a workbook. Without it, the sheet named after the page, or else the first."_qs,
-        u"name"_qs);
-    parser.addOptions({outputOption, templateOption, strictOption, encodingOption, sheetOption});
-    parser.addPositionalArgument(u"page"_qs,
-        u"The record page: %1, in any case; without it, the header tells."_qs.arg(pageNames()), u"[page]"_qs);
-    parser.addPositionalArgument(u"files"_qs,
-        u"CSV or text files, or .xlsx and .ods workbooks, to read in order; - or none for standard input."_qs,
-        u"[file...]"_qs);
-    parser.process(arguments);
+        tr("Read the sheet <name> of a workbook. Without it, the sheet named after the page, or else the first."),
+        tr("name"));
+    parser.addOptions({helpOption, versionOption, outputOption, templateOption, forceOption, strictOption,
+        encodingOption, sheetOption});
+    parser.addPositionalArgument(tr("page"),
+        tr("The record page: %1, in any case; without it, the header tells.").arg(pageNames()), tr("[page]"));
+    parser.addPositionalArgument(tr("files"),
+        tr("CSV or text files, or .xlsx and .ods workbooks, to read in order; - or none for standard input."),
+        tr("[file...]"));
+    if (!parser.parse(arguments)) {
+        printError(tr("%1 (see --help)").arg(parser.errorText()));
+        return 1;
+    }
+    if (parser.isSet(helpOption)) {
+        // The usage line names the program as it is typed, not by its path.
+        QString help = parser.helpText();
+        if (!arguments.isEmpty())
+            help.replace(arguments.first(), QCoreApplication::applicationName());
+        ConsoleStream(ConsoleStream::Channel::Output).write(help);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        ConsoleStream(ConsoleStream::Channel::Output)
+            .write(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n');
+        return 0;
+    }
 
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(forceOption) && !parser.isSet(templateOption)) {
+        printError(tr("--force goes with --template only"));
+        return 1;
+    }
     if (parser.isSet(templateOption)) {
         if (!positional.isEmpty()) {
-            printError(u"--template takes no page or files besides its own"_qs);
+            printError(tr("--template takes no page or files besides its own"));
             return 1;
         }
         const composer::RecordPage *page = pageOrError(parser.value(templateOption));
-        return page ? writeTemplate(*page, parser.value(outputOption)) : 1;
+        return page ? writeTemplate(*page, parser.value(outputOption), parser.isSet(forceOption)) : 1;
     }
     if (positional.isEmpty()) {
-        printError(u"name a record page (%1) or a file (see --help)"_qs.arg(pageNames()));
+        printError(tr("name a record page (%1) or a file (see --help)").arg(pageNames()));
         return 1;
     }
     Options options;
@@ -131,8 +162,8 @@ int SqlCommand::run(const QStringList &arguments)
     if (parser.isSet(encodingOption)) {
         const std::optional<EncodingChoice> choice = encodingChoiceFromName(parser.value(encodingOption));
         if (!choice) {
-            printError(u"no encoding is called \"%1\"; the encodings are utf-8, utf-16 and windows-1252"_qs.arg(
-                parser.value(encodingOption)));
+            printError(tr("no encoding is called \"%1\"; the encodings are utf-8, utf-16 and windows-1252")
+                           .arg(parser.value(encodingOption)));
             return 1;
         }
         options.encoding = *choice;
@@ -140,45 +171,82 @@ int SqlCommand::run(const QStringList &arguments)
     // A first argument that names no page is the first file, if there is one.
     const composer::RecordPage *page = composer::findRecordPage(positional.front());
     if (!page && positional.front() != kStandardInput && !QFileInfo::exists(positional.front())) {
-        printError(
-            u"no record page or file is called \"%1\"; the pages are %2"_qs.arg(positional.front(), pageNames()));
+        printError(tr("no record page or file is called \"%1\"; the pages are %2")
+                       .arg(QDir::toNativeSeparators(positional.front()), pageNames()));
         return 1;
     }
     QStringList files = page ? positional.mid(1) : positional;
     if (files.isEmpty())
         files << kStandardInput;
-    return compose(page, files, options);
+    Diagnostics diagnostics(options.strict, m_messages);
+    return compose(page, files, options, diagnostics);
 }
 
-int SqlCommand::composeBeside(const QString &file, QString &report)
+int SqlCommand::composeDropped(const QStringList &files)
 {
-    const QFileInfo info(file);
-    Options options;
-    options.output = info.dir().filePath(info.completeBaseName() + u".sql"_qs);
-    // The messages are kept to be shown together with the outcome.
-    std::FILE *messages = std::tmpfile();
-    if (messages)
-        m_messages = messages;
-    const int status = compose(nullptr, {file}, options);
-    if (messages) {
-        m_messages = stderr;
-        std::rewind(messages);
-        QByteArray bytes;
-        char block[4096];
-        for (std::size_t read; (read = std::fread(block, 1, sizeof block, messages)) > 0;)
-            bytes.append(block, qsizetype(read));
-        std::fclose(messages);
-        report = QString::fromUtf8(bytes);
+    ConsoleStream console(ConsoleStream::Channel::Output);
+    if (files.isEmpty()) {
+        console.write(tr("varnholt-sql composes the SQL INSERT statements of Varnholt's record pages (Armor, "
+                         "EtcItem, Weapon and ArmorSets) from workbooks and CSV files.\n"
+                         "\n"
+                         "Drop an .xlsx or .ods workbook, or a CSV file, on varnholt-sql.exe: the statements are "
+                         "written to a .sql file of the same name beside it, if the file has no problems.\n"
+                         "\n"
+                         "A workbook to fill in, with a page's inputs, rules and choices, comes from the "
+                         "template. In a command prompt in this folder, type for example\n"
+                         "    varnholt-sql --template weapon -o armas.xlsx\n"
+                         "\"varnholt-sql --help\" tells the rest.\n"));
+        return 0;
     }
-    const QString output = QDir::toNativeSeparators(options.output);
-    report += status == 0 ? u"Pronto: %1 instruções SQL gravadas em %2\nDone: %1 SQL statements written to %2\n"_qs.arg(
-                  QString::number(m_statements), output)
-                          : u"Nada foi gravado: corrija os problemas acima e tente de novo.\n"
-                            u"Nothing was written: mend the problems above and try again.\n"_qs;
+    const Diagnostics::Sink errors
+        = std::exchange(m_messages, [&console](const QString &line) { console.write(line); });
+    QStringList written;
+    int status = 0;
+    for (const QString &file : files)
+        status |= composeBeside(file, written);
+    m_messages = errors;
     return status;
 }
 
-int SqlCommand::compose(const composer::RecordPage *page, const QStringList &files, const Options &options)
+int SqlCommand::composeBeside(const QString &file, QStringList &written)
+{
+    const QFileInfo info(file);
+    const QString shown = QDir::toNativeSeparators(file);
+    Options options;
+    // Named as the dropped file is: beside it, in its directory if it has one.
+    options.output = QDir::cleanPath(info.dir().filePath(info.completeBaseName() + u".sql"_qs));
+    const QString output = QDir::toNativeSeparators(options.output);
+    const QString outputPath = QFileInfo(options.output).absoluteFilePath();
+    if (info.absoluteFilePath() == outputPath) {
+        m_messages(
+            tr("%1: a .sql file, which this program writes; drop the workbook or CSV file instead\n").arg(shown));
+        return 1;
+    }
+    if (written.contains(outputPath)) {
+        m_messages(tr("%1: nothing was written: its statements would go to %2, which this drop has just written\n")
+                       .arg(shown, output));
+        return 1;
+    }
+    const bool replacing = QFileInfo::exists(options.output);
+    // The note on how a file was read is worth reading only beside a problem.
+    Diagnostics diagnostics(false, m_messages);
+    diagnostics.setHoldNotes(true);
+    if (compose(nullptr, {file}, options, diagnostics) != 0) {
+        m_messages(tr("%1: nothing was written; mend the problems above and drop it again\n").arg(shown));
+        return 1;
+    }
+    written << outputPath;
+    QString line = m_statements == 1
+        ? tr("%1: 1 SQL statement written to %2").arg(shown, output)
+        : tr("%1: %2 SQL statements written to %3").arg(shown, QString::number(m_statements), output);
+    if (replacing)
+        line += tr(", in place of the earlier one");
+    m_messages(line + u'\n');
+    return 0;
+}
+
+int SqlCommand::compose(
+    const composer::RecordPage *page, const QStringList &files, const Options &options, Diagnostics &diagnostics)
 {
     AtomicOutput out(options.output);
     QString error;
@@ -186,14 +254,22 @@ int SqlCommand::compose(const composer::RecordPage *page, const QStringList &fil
         printError(error);
         return 1;
     }
-    Diagnostics diagnostics(options.strict, m_messages);
     RecordImport import(page, diagnostics, out.device());
     for (const QString &file : files) {
-        const QString name = file == kStandardInput ? u"<stdin>"_qs : file;
-        if (file != kStandardInput && isWorkbook(file))
+        if (file == kStandardInput) {
+            if (ConsoleStream::inputIsKeyboard())
+                printError(tr("reading the records from the keyboard, a line each; end them with %1")
+#ifdef Q_OS_WIN
+                               .arg(tr("Ctrl+Z, then Enter")));
+#else
+                               .arg(tr("Ctrl+D")));
+#endif
+            importText(file, u"<stdin>"_qs, options, import, diagnostics);
+        } else if (isWorkbook(file)) {
             importWorkbook(file, options, import, diagnostics);
-        else
-            importText(file, name, options, import, diagnostics);
+        } else {
+            importText(file, QDir::toNativeSeparators(file), options, import, diagnostics);
+        }
     }
     if (diagnostics.failed())
         return 1;
@@ -215,9 +291,9 @@ void SqlCommand::importText(
         return;
     }
     if (input.encoding().assumed)
-        diagnostics.warning(name,
-            u"not UTF-8 and without a byte-order mark: read as Windows-1252, as Excel saves CSV on "
-            u"Western-European Windows (--encoding chooses another)"_qs);
+        diagnostics.note(name,
+            tr("read as Windows-1252, as Excel saves CSV on Portuguese and English Windows: it is not UTF-8 and "
+               "has no byte-order mark (--encoding chooses another)"));
     CsvReader reader(input.device());
     import.importFile(name, reader);
 }
@@ -225,29 +301,36 @@ void SqlCommand::importText(
 void SqlCommand::importWorkbook(
     const QString &file, const Options &options, RecordImport &import, Diagnostics &diagnostics)
 {
+    const QString shown = QDir::toNativeSeparators(file);
     QString error;
     const std::unique_ptr<sheets::WorkbookReader> workbook = sheets::WorkbookReader::open(file, &error);
     if (!workbook) {
-        diagnostics.error(file, error);
+        diagnostics.error(shown, error);
         return;
     }
     const QStringList &sheetNames = workbook->sheetNames();
     const qsizetype sheet = chooseSheet(sheetNames, options.sheet, import.page());
     if (sheet < 0) {
         diagnostics.error(
-            file, u"has no sheet called \"%1\"; its sheets are %2"_qs.arg(options.sheet, sheetNames.join(u", "_qs)));
+            shown, tr("has no sheet called \"%1\"; its sheets are %2").arg(options.sheet, sheetNames.join(u", "_qs)));
         return;
     }
     if (!workbook->selectSheet(sheet, &error)) {
-        diagnostics.error(file + u':' + sheetNames[sheet], error);
+        diagnostics.error(shown + u':' + sheetNames[sheet], error);
         return;
     }
     WorkbookRecords records(*workbook, sheetNames[sheet]);
-    import.importFile(file, records);
+    import.importFile(shown, records);
 }
 
-int SqlCommand::writeTemplate(const composer::RecordPage &page, const QString &output)
+int SqlCommand::writeTemplate(const composer::RecordPage &page, const QString &output, bool force)
 {
+    // A name that exists may be the user's filled workbook.
+    if (!output.isEmpty() && !force && QFileInfo::exists(output) && !QFileInfo(output).isDir()) {
+        printError(tr("%1 already exists and is left as it is; --force writes the template over it")
+                       .arg(QDir::toNativeSeparators(output)));
+        return 1;
+    }
     QString error;
     if (PageTemplate(page).save(output, error))
         return 0;

@@ -4,6 +4,7 @@
 #include "InputRules.h"
 #include "RecordPage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -174,13 +175,21 @@ lxw_error addValidation(Book &book, lxw_col_t column, const composer::InputDecl 
     return worksheet_data_validation_range(book.sheet, kDefaultsRow, column, kLastRow, column, &validation);
 }
 
-lxw_error addColumn(Book &book, lxw_col_t column, const composer::InputDecl &input)
+// A column's width in characters: its header, default and choices fit, and
+// so does the longest text its input takes, up to a typical text's length.
+double columnWidth(const composer::InputDecl &input)
 {
-    qsizetype widest = std::max(qsizetype(input.name.size()), qsizetype(input.defaultText.size()));
+    qsizetype widest = std::min(input.maxLength, TemplateWorkbook::kTypicalTextLength);
+    for (composer::Text text : {input.name, input.defaultText})
+        widest = std::max(widest, qsizetype(text.size()));
     for (composer::Text choice : input.choices)
         widest = std::max(widest, qsizetype(choice.size()));
-    if (const lxw_error error
-        = worksheet_set_column(book.sheet, column, column, double(widest) + kColumnPadding, book.text))
+    return double(widest) + kColumnPadding;
+}
+
+lxw_error addColumn(Book &book, lxw_col_t column, const composer::InputDecl &input)
+{
+    if (const lxw_error error = worksheet_set_column(book.sheet, column, column, columnWidth(input), book.text))
         return error;
     if (const lxw_error error
         = worksheet_write_string(book.sheet, kHeaderRow, column, utf8(input.name).constData(), book.header))
@@ -226,7 +235,7 @@ bool TemplateWorkbook::save(const QString &output, QString &error) const
     // to the output.
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        error = u"cannot make a temporary directory: "_qs + scratch.errorString();
+        error = tr("cannot make a temporary directory: %1").arg(scratch.errorString());
         return false;
     }
     const QString fileName = scratch.filePath(u"template.xlsx"_qs);
@@ -234,12 +243,12 @@ bool TemplateWorkbook::save(const QString &output, QString &error) const
         return false;
     QFile written(fileName);
     if (!written.open(QIODevice::ReadOnly)) {
-        error = u"cannot read the workbook back: "_qs + written.errorString();
+        error = tr("cannot read the workbook back: %1").arg(written.errorString());
         return false;
     }
     const QByteArray bytes = written.readAll();
     if (out.device()->write(bytes) != bytes.size()) {
-        error = output + u": cannot be written: "_qs + out.device()->errorString();
+        error = tr("%1: cannot be written: %2").arg(QDir::toNativeSeparators(output), out.device()->errorString());
         return false;
     }
     return out.commit(error);
@@ -252,7 +261,8 @@ bool TemplateWorkbook::write(const QString &fileName, const QString &scratchDire
     const QByteArray nativeName = QFile::encodeName(fileName);
     QByteArray nativeScratch = QFile::encodeName(scratchDirectory);
     if (QFile::decodeName(nativeName) != fileName) {
-        error = u"the temporary directory %1 has a name the workbook writer cannot open"_qs.arg(scratchDirectory);
+        error = tr("the temporary directory %1 has a name the workbook writer cannot open")
+                    .arg(QDir::toNativeSeparators(scratchDirectory));
         return false;
     }
     lxw_workbook_options options = {};
@@ -260,7 +270,7 @@ bool TemplateWorkbook::write(const QString &fileName, const QString &scratchDire
     Book book;
     book.workbook = workbook_new_opt(nativeName.constData(), &options);
     if (!book.workbook) {
-        error = u"cannot start a workbook"_qs;
+        error = tr("cannot start a workbook");
         return false;
     }
     book.sheet = workbook_add_worksheet(book.workbook, utf8(m_page.name).constData());
@@ -287,7 +297,7 @@ bool TemplateWorkbook::write(const QString &fileName, const QString &scratchDire
     if (!failure)
         failure = closed;
     if (failure) {
-        error = u"cannot write the workbook: "_qs + QString::fromUtf8(lxw_strerror(failure));
+        error = tr("cannot write the workbook: %1").arg(QString::fromUtf8(lxw_strerror(failure)));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace composer {
@@ -14,7 +15,13 @@ struct RecordPage;
 // column with the input's tooltip as its input message. The texts inside
 // the workbook are Portuguese, as the window's are.
 class TemplateWorkbook {
+    Q_DECLARE_TR_FUNCTIONS(TemplateWorkbook)
+
 public:
+    // The most characters a column makes room for beyond its header, default
+    // and choices: a typical item name's, though a name may be far longer.
+    static constexpr int kTypicalTextLength = 30;
+
     explicit TemplateWorkbook(const composer::RecordPage &page);
 
     // Writes the workbook to `output`, which appears whole or not at all; on

@@ -56,7 +56,7 @@ CsvReader::Status CsvReader::next()
             m_finished = true;
             // The last line may lack its LF; an open quote is never closed.
             if (csv_fini(&m_parser, onField, onRecordEnd, this) != 0)
-                return failSyntax(u"the quoted field is never closed"_qs, m_recordLine);
+                return failSyntax(tr("the quoted field is never closed"), m_recordLine);
             m_recordData = m_parsedFields.data();
             return m_recordDone ? Status::Record : Status::End;
         }
@@ -90,8 +90,8 @@ CsvReader::Status CsvReader::next()
         }
 
         if (!parse(body) || (ended && !parse("\n")))
-            return failSyntax(m_parser.quoted ? u"a closing quote is followed by more than a delimiter"_qs
-                                              : u"a quote inside a field that does not begin with one"_qs,
+            return failSyntax(m_parser.quoted ? tr("a closing quote is followed by more than a delimiter")
+                                              : tr("a quote inside a field that does not begin with one"),
                 m_lineNumber);
         if (m_recordDone) {
             m_recordOpen = false;
@@ -205,7 +205,7 @@ CsvReader::Status CsvReader::failSyntax(const QString &what, qint64 line)
 CsvReader::Status CsvReader::failRead()
 {
     m_finished = true;
-    return fail({}, -1, u"cannot be read: "_qs + m_device->errorString());
+    return fail({}, -1, tr("cannot be read: %1").arg(m_device->errorString()));
 }
 
 void CsvReader::onField(void *data, size_t length, void *reader)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 
 #include <csv.h>
@@ -21,6 +22,8 @@ class QIODevice;
 // unchanged otherwise: no blanks are trimmed. Lines with a quote are parsed by libcsv; a line without one is split at
 // the delimiter, which yields the same fields.
 class CsvReader : public RecordSource {
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+
 public:
     explicit CsvReader(QIODevice *device);
     ~CsvReader() override;

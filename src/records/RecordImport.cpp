@@ -1,5 +1,6 @@
 #include "RecordImport.h"
 
+#include "BooleanWords.h"
 #include "InputRules.h"
 #include "ProblemReport.h"
 
@@ -20,15 +21,37 @@ constexpr qsizetype kBatchLength = 64 * 1024;
 // How many of each page's inputs a message lists when no page fits a header.
 constexpr std::size_t kInputsListed = 3;
 
-// A name from the file as a message may show it: control characters could
-// move the cursor or recolour the terminal.
-QString printable(QString text)
+// How many characters of a value a message shows before it is cut.
+constexpr qsizetype kShownLength = 40;
+
+// A text from the file as a message may show it: control characters could
+// move the cursor or recolour the terminal. A character beyond U+FFFF is
+// judged whole, not as the two halves of its surrogate pair.
+QString printable(QStringView text)
 {
-    for (QChar &c : text) {
-        if (!c.isPrint())
-            c = QChar::ReplacementCharacter;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (QChar::isPrint(c))
+            shown += text.sliced(i, units);
+        else
+            shown += QChar::ReplacementCharacter;
+        i += units;
     }
-    return text;
+    return shown;
+}
+
+// A value that broke a rule, as its message quotes it: printable, and cut
+// where a cell of thousands of characters would drown the message.
+QString shownValue(QStringView text)
+{
+    if (text.size() <= kShownLength)
+        return printable(text);
+    const qsizetype cut = text[kShownLength].isLowSurrogate() ? kShownLength - 1 : kShownLength;
+    return printable(text.first(cut)) + u'…';
 }
 
 QString choiceList(const composer::InputDecl &input)
@@ -87,7 +110,7 @@ void RecordImport::importFile(const QString &name, RecordSource &source)
 {
     RecordSource::Status status = source.next();
     if (status == RecordSource::Status::End) {
-        m_problems.error(name, u"no header: the file is empty"_qs);
+        m_problems.error(name, tr("no header: the file is empty"));
         return;
     }
     if (status == RecordSource::Status::Record && pageOfHeader(source, name) && readHeader(source, name)) {
@@ -124,15 +147,15 @@ const composer::RecordPage *RecordImport::pageOfHeader(const RecordSource &sourc
     const QString place = name + u':' + source.place(0);
     if (fitting.empty()) {
         m_problems.error(place,
-            u"the header's names are not the inputs of one record page; name them after a page's inputs: "_qs
-                + pagesAndTheirInputs());
+            tr("the header's names are not the inputs of one record page; name them after a page's inputs: %1")
+                .arg(pagesAndTheirInputs()));
     } else {
         QStringList names;
         for (const composer::RecordPage *page : fitting)
             names << toQString(page->name).toLower();
         m_problems.error(place,
-            u"the header fits the pages %1; name the page before the files (%2)"_qs.arg(
-                names.join(u", "_qs), pagesAndTheirInputs()));
+            tr("the header fits the pages %1; name the page before the files (%2)")
+                .arg(names.join(u", "_qs), pagesAndTheirInputs()));
     }
     return nullptr;
 }
@@ -146,27 +169,27 @@ bool RecordImport::readHeader(const RecordSource &source, const QString &name)
         const QString number = QString::number(column + 1);
         const QByteArrayView field = source.field(column);
         if (!field.isValidUtf8()) {
-            m_problems.error(place, number, u"the name is not valid UTF-8"_qs);
+            m_problems.error(place, number, tr("the name is not valid UTF-8"));
             valid = false;
             continue;
         }
         const QString header = headerName(field);
         if (header.isEmpty()) {
-            m_problems.error(place, number, u"has no name"_qs);
+            m_problems.error(place, number, tr("has no name"));
             valid = false;
             continue;
         }
         const composer::InputDecl *input = composer::findInput(*m_page, header);
         if (!input) {
             m_problems.error(
-                place, printable(header), u"the %1 page has no input of this name"_qs.arg(toQString(m_page->name)));
+                place, printable(header), tr("the %1 page has no input of this name").arg(toQString(m_page->name)));
             valid = false;
             continue;
         }
         const auto index = std::size_t(input - m_page->inputs.data());
         if (const auto twice = std::find(m_columns.begin(), m_columns.end(), index); twice != m_columns.end()) {
             m_problems.error(
-                place, printable(header), u"names the same input as column %1"_qs.arg(twice - m_columns.begin() + 1));
+                place, printable(header), tr("names the same input as column %1").arg(twice - m_columns.begin() + 1));
             valid = false;
         }
         m_columns.push_back(index);
@@ -179,14 +202,14 @@ void RecordImport::importRecord(const RecordSource &source, const QString &name)
     const auto columns = qsizetype(m_columns.size());
     if (source.fieldCount() > columns) {
         m_problems.error(name + u':' + source.place(columns), QString::number(columns + 1),
-            u"the row has %1 fields, more than the header's %2"_qs.arg(source.fieldCount()).arg(columns));
+            tr("the row has %1 fields, more than the header's %2").arg(source.fieldCount()).arg(columns));
         return;
     }
 
     const qsizetype fields = source.fieldCount();
     if (fields < columns && !source.shortRecordsAreEmptyCells()) {
         m_problems.error(name + u':' + source.place(fields), columnName(fields),
-            u"missing: the row ends after %1 of the header's %2 columns"_qs.arg(fields).arg(columns));
+            tr("missing: the row ends after %1 of the header's %2 columns").arg(fields).arg(columns));
         return;
     }
     for (qsizetype column = 0; column < columns; ++column) {
@@ -214,6 +237,12 @@ void RecordImport::checkField(const RecordSource &source, const QString &name, q
 {
     const composer::InputDecl &decl = m_page->inputs[input];
     const QByteArrayView field = m_values[input];
+    // A boolean as a spreadsheet saved it is the choice it means, however
+    // long its word.
+    if (const QByteArrayView choice = booleanChoice(decl, field); !choice.isEmpty()) {
+        m_values[input] = choice;
+        return;
+    }
     // Most cells are ASCII, which is its own Latin-1 and needs no decoding.
     uchar bits = 0;
     for (char c : field)
@@ -225,7 +254,7 @@ void RecordImport::checkField(const RecordSource &source, const QString &name, q
         length = field.size();
     } else {
         if (!decode(field)) {
-            m_problems.error(name + u':' + source.place(column), columnName(column), u"not valid UTF-8"_qs);
+            m_problems.error(name + u':' + source.place(column), columnName(column), tr("not valid UTF-8"));
             return;
         }
         fault = composer::checkInputText(decl, m_decoded);
@@ -259,20 +288,23 @@ void RecordImport::reportFault(const QString &place, std::size_t input, InputFau
 {
     const composer::InputDecl &decl = m_page->inputs[input];
     const QString column = toQString(decl.name);
+    // Only a value that broke a rule gets here, as valid UTF-8.
+    const QString value = shownValue(QString::fromUtf8(m_values[input]));
     switch (fault) {
     case InputFault::None:
         break;
     case InputFault::LineBreak:
-        m_problems.error(place, column, u"holds a line break"_qs);
+        m_problems.error(place, column, tr("holds a line break: \"%1\"").arg(value));
         break;
     case InputFault::NotDigits:
-        m_problems.error(place, column, u"takes only the digits 0 to 9"_qs);
+        m_problems.error(place, column, tr("takes only the digits 0 to 9: \"%1\"").arg(value));
         break;
     case InputFault::TooLong:
-        m_problems.error(place, column, u"%1 characters, more than the %2 it takes"_qs.arg(length).arg(decl.maxLength));
+        m_problems.error(place, column,
+            tr("%1 characters, more than the %2 it takes: \"%3\"").arg(length).arg(decl.maxLength).arg(value));
         break;
     case InputFault::NotAChoice:
-        m_problems.warning(place, column, u"not one of the choices %1"_qs.arg(choiceList(decl)));
+        m_problems.warning(place, column, tr("\"%1\" is not one of the choices %2").arg(value, choiceList(decl)));
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "RecordPage.h"
 #include "RecordSource.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringDecoder>
 
@@ -21,6 +22,8 @@ class QIODevice;
 // nothing more is written, but the files are still read to the end so that
 // every problem is reported.
 class RecordImport {
+    Q_DECLARE_TR_FUNCTIONS(RecordImport)
+
 public:
     // Without a page, the first file's header chooses it: the one page that
     // has an input of every name it holds.

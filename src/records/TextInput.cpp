@@ -26,7 +26,7 @@ bool TextInput::open(const QString &file, EncodingChoice choice, QString &error)
         opened = m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     if (!opened) {
-        error = u"cannot be read: "_qs + m_file.errorString();
+        error = tr("cannot be read: %1").arg(m_file.errorString());
         return false;
     }
     m_raw = &m_file;
@@ -37,7 +37,7 @@ bool TextInput::open(const QString &file, EncodingChoice choice, QString &error)
 
     const std::optional<DetectedEncoding> detected = detectEncoding(m_raw, choice);
     if (!detected) {
-        error = u"cannot be read: "_qs + m_raw->errorString();
+        error = tr("cannot be read: %1").arg(m_raw->errorString());
         return false;
     }
     m_encoding = *detected;
@@ -57,25 +57,25 @@ bool TextInput::spool(QString &error)
 {
     m_spool = std::make_unique<QTemporaryFile>();
     if (!m_spool->open()) {
-        error = u"cannot make a temporary file: "_qs + m_spool->errorString();
+        error = tr("cannot make a temporary file: %1").arg(m_spool->errorString());
         return false;
     }
     QByteArray block(kSpoolBlock, Qt::Uninitialized);
     for (;;) {
         const qint64 read = m_file.read(block.data(), block.size());
         if (read < 0) {
-            error = u"cannot be read: "_qs + m_file.errorString();
+            error = tr("cannot be read: %1").arg(m_file.errorString());
             return false;
         }
         if (read == 0)
             break;
         if (m_spool->write(block.constData(), read) != read) {
-            error = u"cannot be kept in a temporary file: "_qs + m_spool->errorString();
+            error = tr("cannot be kept in a temporary file: %1").arg(m_spool->errorString());
             return false;
         }
     }
     if (!m_spool->seek(0)) {
-        error = u"cannot be read back from a temporary file: "_qs + m_spool->errorString();
+        error = tr("cannot be read back from a temporary file: %1").arg(m_spool->errorString());
         return false;
     }
     m_raw = m_spool.get();

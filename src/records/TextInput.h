@@ -2,6 +2,7 @@
 
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -14,6 +15,8 @@ class Utf8Transcoder;
 // A text file, or standard input, opened for the CSV reader: its encoding
 // found or taken as chosen, and its text handed out as UTF-8.
 class TextInput {
+    Q_DECLARE_TR_FUNCTIONS(TextInput)
+
 public:
     TextInput();
     ~TextInput();

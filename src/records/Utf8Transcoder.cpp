@@ -49,13 +49,13 @@ bool Utf8Transcoder::decodeBlock()
         if (!m_source->atEnd())
             return fail(m_source->errorString());
         if (m_oddByte >= 0 || m_highSurrogate)
-            return fail(u"the file ends in the middle of a UTF-16 character"_qs);
+            return fail(tr("the file ends in the middle of a UTF-16 character"));
         return false;
     }
     if (m_encoding == TextEncoding::Windows1252)
         decodeWindows1252(bytes);
     else if (!decodeUtf16(bytes))
-        return fail(u"not valid %1 on line %2"_qs.arg(encodingName(m_encoding)).arg(m_lineFeeds + 1));
+        return fail(tr("not valid %1 on line %2").arg(encodingName(m_encoding)).arg(m_lineFeeds + 1));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "TextEncoding.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 
 // Reads a text file in UTF-16 or Windows-1252 from `source` and hands out
@@ -11,6 +12,9 @@
 // stay where they were, so line numbers are those the file had. Text that
 // is not valid in its encoding (a lone UTF-16 surrogate) is a read error.
 class Utf8Transcoder : public QIODevice {
+    // A QIODevice's own tr() would look its texts up under QIODevice.
+    Q_DECLARE_TR_FUNCTIONS(Utf8Transcoder)
+
 public:
     Utf8Transcoder(QIODevice *source, TextEncoding encoding);
 

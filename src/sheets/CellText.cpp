@@ -37,7 +37,7 @@ void CellText::fill(Cell *cell) const
 
 QString CellText::tooLongProblem()
 {
-    return QStringLiteral("longer than %1 characters, the most a cell holds")
+    return tr("longer than %1 characters, the most a cell holds")
         .arg(NumberText::grouped(WorkbookReader::kMaxCellText));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -23,6 +24,8 @@ struct CellText {
     void fill(Cell *cell) const;
     // The problem of a text longer than a cell holds.
     static QString tooLongProblem();
+
+    Q_DECLARE_TR_FUNCTIONS(CellText)
 
 private:
     std::string m_utf8;

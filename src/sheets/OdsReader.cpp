@@ -93,7 +93,7 @@ bool OdsReader::readStructure(QString *error)
     }
     m_archive->closeEntry();
     if (!QByteArrayView(type, length).startsWith("application/vnd.oasis.opendocument.spreadsheet")) {
-        *error = QStringLiteral("an OpenDocument file, but not a spreadsheet");
+        *error = tr("an OpenDocument file, but not a spreadsheet");
         return false;
     }
 
@@ -167,7 +167,7 @@ bool OdsReader::startSheet(qsizetype index)
     if (status == XmlPart::Status::Failed)
         m_error = m_part.errorString();
     else if (!m_sheetFound)
-        m_error = QStringLiteral("the sheet is missing");
+        m_error = tr("the sheet is missing");
     return m_error.isEmpty();
 }
 
@@ -177,9 +177,7 @@ WorkbookReader::Status OdsReader::readRow()
         --m_repeatsLeft;
         repeatRow();
         if (row() > kMaxRows)
-            return fail(QStringLiteral("row %1 lies beyond a sheet's last row, %2")
-                            .arg(row())
-                            .arg(NumberText::grouped(kMaxRows)));
+            return fail(tr("row %1 lies beyond a sheet's last row, %2").arg(row()).arg(NumberText::grouped(kMaxRows)));
         return Status::Row;
     }
     return readPartRow();
@@ -284,7 +282,7 @@ void OdsReader::finishRow()
         return;
     if (m_row > kMaxRows)
         return m_part.abort(
-            QStringLiteral("row %1 lies beyond a sheet's last row, %2").arg(m_row).arg(NumberText::grouped(kMaxRows)));
+            tr("row %1 lies beyond a sheet's last row, %2").arg(m_row).arg(NumberText::grouped(kMaxRows)));
     m_repeatsLeft = m_rowRepeat - 1;
     m_part.suspend(); // to hand out the row
 }
@@ -343,7 +341,7 @@ void OdsReader::startCell(const XmlAttributes &attributes)
         if (const qsizetype length = NumberText::retyped(value, digits); length > 0) {
             m_value.text.assign(QByteArrayView(digits, length));
         } else {
-            m_value.problem = QStringLiteral("a number cell holding \"%1\"").arg(text(value).left(40));
+            m_value.problem = tr("a number cell holding \"%1\"").arg(text(value).left(40));
         }
     } else if (XmlAttributes::equals(valueType, "boolean")) {
         if (XmlAttributes::equals(truth, "true") || XmlAttributes::equals(truth, "1"))
@@ -351,11 +349,11 @@ void OdsReader::startCell(const XmlAttributes &attributes)
         else if (XmlAttributes::equals(truth, "false") || XmlAttributes::equals(truth, "0"))
             m_value.text.assign("false");
         else
-            m_value.problem = QStringLiteral("a true-or-false cell holding \"%1\"").arg(text(truth));
+            m_value.problem = tr("a true-or-false cell holding \"%1\"").arg(text(truth));
     } else if (XmlAttributes::equals(valueType, "date")) {
-        m_value.problem = QStringLiteral("a date; no input takes a date");
+        m_value.problem = tr("a date; no input takes a date");
     } else if (XmlAttributes::equals(valueType, "time")) {
-        m_value.problem = QStringLiteral("a time; no input takes a time");
+        m_value.problem = tr("a time; no input takes a time");
     } else {
         m_kind = Kind::Text;
     }
@@ -368,13 +366,13 @@ void OdsReader::finishCell()
     m_place = Place::Row;
     const CellText &shown = m_hasParagraph || m_text.tooLong ? m_text : m_stringValue;
     if (m_kind == Kind::Error)
-        m_value.problem = QStringLiteral("%1: an error value").arg(text(shown.utf8()));
+        m_value.problem = tr("%1: an error value").arg(text(shown.utf8()));
     else if (m_kind == Kind::Text)
         shown.fill(&m_value);
 
     if (!m_value.isEmpty()) {
         if (m_column + m_cellRepeat > kMaxColumns)
-            return m_part.abort(QStringLiteral("row %1 has a cell beyond a sheet's last column, %2")
+            return m_part.abort(tr("row %1 has a cell beyond a sheet's last column, %2")
                                     .arg(m_row)
                                     .arg(cellName(m_row, kMaxColumns - 1)));
         for (qint64 copy = 0; copy < m_cellRepeat; ++copy) {

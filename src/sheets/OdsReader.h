@@ -5,6 +5,8 @@
 #include "XmlParser.h"
 #include "ZipWorkbook.h"
 
+#include <QCoreApplication>
+
 namespace sheets {
 
 // An OpenDocument spreadsheet (.ods, as LibreOffice writes it): the sheets
@@ -14,6 +16,8 @@ namespace sheets {
 // The sheet is read by the reader itself, as the parser meets its
 // elements: where it stands is m_place.
 class OdsReader : public ZipWorkbook {
+    Q_DECLARE_TR_FUNCTIONS(OdsReader)
+
 public:
     explicit OdsReader(std::unique_ptr<ZipArchive> archive);
     ~OdsReader() override;

@@ -109,14 +109,14 @@ qsizetype OdsTableScan::tagEnd()
     char quote = 0;
     for (qsizetype i = m_at + 1;; ++i) {
         if (i - m_at > kMaxTagSize) {
-            fail(QStringLiteral("has a tag of more than 1 MiB"));
+            fail(tr("has a tag of more than 1 MiB"));
             return -1;
         }
         if (i >= m_buffer.size()) {
             const qsizetype relative = i - m_at;
             if (!need(relative + 1)) {
                 if (m_error->isEmpty())
-                    fail(QStringLiteral("ends inside a tag"));
+                    fail(tr("ends inside a tag"));
                 return -1;
             }
             i = m_at + relative;
@@ -161,7 +161,7 @@ bool OdsTableScan::tableName(QByteArrayView tag, QString *name)
         *name = *reading.sheetName;
         return true;
     }
-    *m_error = QStringLiteral("%1 %2 (in a sheet's tag)").arg(m_part, parser.errorString());
+    *m_error = tr("%1 %2 (in a sheet's tag)").arg(m_part, parser.errorString());
     return false;
 }
 
@@ -185,7 +185,7 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
         if (next == '?') {
             const qsizetype end = find("?>", m_at + 2);
             if (end < 0)
-                return fail(QStringLiteral("ends inside a processing instruction"));
+                return fail(tr("ends inside a processing instruction"));
             const QByteArrayView instruction = QByteArrayView(m_buffer).sliced(m_at, end - m_at);
             if (instruction.startsWith("<?xml ") && instruction.contains("encoding")
                 && !instruction.toByteArray().toLower().contains("utf-8"))
@@ -194,15 +194,15 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
         } else if (next == '!' && rest.startsWith("<!--")) {
             const qsizetype end = find("-->", m_at + 4);
             if (end < 0)
-                return fail(QStringLiteral("ends inside a comment"));
+                return fail(tr("ends inside a comment"));
             m_at = end + 3;
         } else if (next == '!' && rest.startsWith("<![CDATA[")) {
             const qsizetype end = find("]]>", m_at + 9);
             if (end < 0)
-                return fail(QStringLiteral("ends inside a CDATA section"));
+                return fail(tr("ends inside a CDATA section"));
             m_at = end + 3;
         } else if (next == '!') {
-            return fail(QStringLiteral("declares a document type, which no workbook part has"));
+            return fail(tr("declares a document type, which no workbook part has"));
         } else if (!rootSeen) {
             const qsizetype end = tagEnd();
             if (end < 0)

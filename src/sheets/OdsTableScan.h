@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class ZipArchive;
 // the attributes of those tags are read by XmlParser, in the root element's
 // namespaces.
 class OdsTableScan {
+    Q_DECLARE_TR_FUNCTIONS(OdsTableScan)
+
 public:
     enum class Result {
         Found,

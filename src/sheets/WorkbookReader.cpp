@@ -13,7 +13,7 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot be opened: %1").arg(file.errorString());
+        *error = tr("cannot be opened: %1").arg(file.errorString());
         return nullptr;
     }
     const QByteArray start = file.read(kSignatureSize);
@@ -21,11 +21,11 @@ std::unique_ptr<WorkbookReader> WorkbookReader::open(const QString &path, QStrin
         if (CompoundFile::kind(file) == CompoundFile::Kind::EncryptedWorkbook)
             *error = protectedByPassword();
         else
-            *error = QStringLiteral("an old Excel workbook (.xls), which cannot be read; save it as .xlsx");
+            *error = tr("an old Excel workbook (.xls), which cannot be read; save it as .xlsx");
         return nullptr;
     }
     if (!hasWorkbookSignature(start)) {
-        *error = QStringLiteral("neither an .xlsx nor an .ods workbook");
+        *error = tr("neither an .xlsx nor an .ods workbook");
         return nullptr;
     }
     file.close();
@@ -46,7 +46,7 @@ WorkbookReader::~WorkbookReader() = default;
 
 QString WorkbookReader::protectedByPassword()
 {
-    return QStringLiteral("a workbook protected by a password, which cannot be read; save a copy without the password");
+    return tr("a workbook protected by a password, which cannot be read; save a copy without the password");
 }
 
 bool WorkbookReader::selectSheet(qsizetype index, QString *error)
@@ -57,7 +57,7 @@ bool WorkbookReader::selectSheet(qsizetype index, QString *error)
     m_sheetCells = 0;
     m_sheetSelected = false;
     if (index < 0 || index >= m_sheetNames.size()) {
-        m_error = QStringLiteral("the workbook has no sheet %1").arg(index + 1);
+        m_error = tr("the workbook has no sheet %1").arg(index + 1);
     } else if (startSheet(index)) {
         m_sheetSelected = true;
         return true;
@@ -69,12 +69,12 @@ bool WorkbookReader::selectSheet(qsizetype index, QString *error)
 WorkbookReader::Status WorkbookReader::next()
 {
     if (!m_sheetSelected)
-        return m_error.isEmpty() ? fail(QStringLiteral("no sheet is selected")) : Status::Error;
+        return m_error.isEmpty() ? fail(tr("no sheet is selected")) : Status::Error;
     const Status status = readRow();
     if (status == Status::Row) {
         m_sheetCells += m_cellCount;
         if (m_sheetCells > kMaxSheetCells)
-            return fail(QStringLiteral("the sheet holds more than %1 cells, more than a sheet may hold here")
+            return fail(tr("the sheet holds more than %1 cells, more than a sheet may hold here")
                             .arg(NumberText::grouped(kMaxSheetCells)));
     }
     if (status != Status::Row)

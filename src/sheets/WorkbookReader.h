@@ -3,6 +3,7 @@
 #include "Cell.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace sheets {
 // streaming: a sheet is never held whole in memory. open() picks the reader
 // by the file's content, not its name.
 class WorkbookReader {
+    Q_DECLARE_TR_FUNCTIONS(WorkbookReader)
+
 public:
     // Whatever a file says, its parts together are not expanded beyond this.
     // Nothing is held whole, so the bound is on time: LibreOffice writes

@@ -137,8 +137,7 @@ bool XlsxReader::readWorkbook(
         });
         const auto relationship = relationships.constFind(text(id));
         if (relationship == relationships.cend()) {
-            *error
-                = QStringLiteral("%1: the sheet \"%2\" has no part").arg(workbookPart, text(attributes->value("name")));
+            *error = tr("%1: the sheet \"%2\" has no part").arg(workbookPart, text(attributes->value("name")));
             return Visit::Fail;
         }
         m_sheetNames.append(text(attributes->value("name")));
@@ -295,11 +294,11 @@ void XlsxReader::startRow(const XmlAttributes &attributes)
         bool ok = false;
         row = NumberText::integer(number, &ok);
         if (!ok || row < 1)
-            return m_part.abort(QStringLiteral("%1: a row numbered \"%2\"").arg(m_part.name(), text(number)));
+            return m_part.abort(tr("%1: a row numbered \"%2\"").arg(m_part.name(), text(number)));
     }
     if (row > kMaxRows)
         return m_part.abort(
-            QStringLiteral("row %1 lies beyond a sheet's last row, %2").arg(row).arg(NumberText::grouped(kMaxRows)));
+            tr("row %1 lies beyond a sheet's last row, %2").arg(row).arg(NumberText::grouped(kMaxRows)));
     m_lastRow = row;
     beginRow(row);
     m_column = -1;
@@ -324,13 +323,13 @@ void XlsxReader::startCell(const XmlAttributes &attributes)
     } else {
         qint64 cellRow = 0;
         if (!parseCellName(name, &m_column, &cellRow))
-            return m_part.abort(QStringLiteral("%1: row %2 has a cell named \"%3\", beyond a sheet's last cell %4")
+            return m_part.abort(tr("%1: row %2 has a cell named \"%3\", beyond a sheet's last cell %4")
                                     .arg(m_part.name())
                                     .arg(m_lastRow)
                                     .arg(text(name), cellName(kMaxRows, kMaxColumns - 1)));
     }
     if (m_column >= kMaxColumns)
-        return m_part.abort(QStringLiteral("row %1 has a cell beyond a sheet's last column, %2")
+        return m_part.abort(tr("row %1 has a cell beyond a sheet's last column, %2")
                                 .arg(m_lastRow)
                                 .arg(cellName(m_lastRow, kMaxColumns - 1)));
 
@@ -387,7 +386,7 @@ void XlsxReader::setCell()
         bool ok = false;
         const qint64 index = NumberText::integer(value, &ok);
         if (!ok || index < 0 || size_t(index) >= m_sharedStrings.size()) {
-            cell.problem = QStringLiteral("refers to shared string \"%1\", which the workbook lacks").arg(text(value));
+            cell.problem = tr("refers to shared string \"%1\", which the workbook lacks").arg(text(value));
             return;
         }
         const SharedString &shared = m_sharedStrings[size_t(index)];
@@ -409,13 +408,13 @@ void XlsxReader::setCell()
         else if (XmlAttributes::equals(value, "0"))
             cell.text.assign("false");
         else
-            cell.problem = QStringLiteral("a true-or-false cell holding \"%1\"").arg(text(value));
+            cell.problem = tr("a true-or-false cell holding \"%1\"").arg(text(value));
         return;
     case CellType::Error:
-        cell.problem = QStringLiteral("%1: an error value").arg(text(value));
+        cell.problem = tr("%1: an error value").arg(text(value));
         return;
     case CellType::Date:
-        cell.problem = QStringLiteral("a date; no input takes a date");
+        cell.problem = tr("a date; no input takes a date");
         return;
     case CellType::Number:
         break;
@@ -424,12 +423,12 @@ void XlsxReader::setCell()
     qsizetype length = 0;
     if (value.isEmpty() && !m_value.tooLong) {
         if (m_hasFormula)
-            cell.problem = QStringLiteral("a formula without a saved result; "
-                                          "open the workbook in Excel or LibreOffice and save it again");
+            cell.problem = tr("a formula without a saved result; "
+                              "open the workbook in Excel or LibreOffice and save it again");
     } else if (length = NumberText::retyped(value, digits); length == 0) {
-        cell.problem = QStringLiteral("a number cell holding \"%1\"").arg(text(value).left(40));
+        cell.problem = tr("a number cell holding \"%1\"").arg(text(value).left(40));
     } else if (m_styles.isDate(m_style)) {
-        cell.problem = QStringLiteral("a date or time; no input takes a date");
+        cell.problem = tr("a date or time; no input takes a date");
     } else {
         cell.text.assign(QByteArrayView(digits, length));
     }

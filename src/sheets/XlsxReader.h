@@ -5,6 +5,7 @@
 #include "XmlParser.h"
 #include "ZipWorkbook.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace sheets {
@@ -17,6 +18,8 @@ namespace sheets {
 // The shared strings and the sheet are read by the reader itself, as the
 // parser meets their elements: where it stands is m_place.
 class XlsxReader : public ZipWorkbook {
+    Q_DECLARE_TR_FUNCTIONS(XlsxReader)
+
 public:
     explicit XlsxReader(std::unique_ptr<ZipArchive> archive);
     ~XlsxReader() override;

@@ -115,7 +115,7 @@ void XmlParser::doctype(void *parser, const char *, const char *, const char *, 
 XmlParser::Status XmlParser::finish(int expatStatus)
 {
     if (!m_parser) {
-        m_error = QStringLiteral("cannot be read: no memory for its XML parser");
+        m_error = tr("cannot be read: no memory for its XML parser");
         return Status::Failed;
     }
     switch (expatStatus) {
@@ -128,7 +128,7 @@ XmlParser::Status XmlParser::finish(int expatStatus)
     }
     const XML_Error error = XML_GetErrorCode(m_parser);
     if (m_doctype) {
-        m_error = QStringLiteral("declares a document type, which no workbook part has");
+        m_error = tr("declares a document type, which no workbook part has");
         return Status::Failed;
     }
     if (error == XML_ERROR_ABORTED && m_ended)
@@ -138,10 +138,10 @@ XmlParser::Status XmlParser::finish(int expatStatus)
     case XML_ERROR_UNCLOSED_TOKEN:
     case XML_ERROR_PARTIAL_CHAR:
     case XML_ERROR_UNCLOSED_CDATA_SECTION:
-        m_error = QStringLiteral("ends before its XML is complete");
+        m_error = tr("ends before its XML is complete");
         break;
     default:
-        m_error = QStringLiteral("is not well-formed XML: %1").arg(QString::fromUtf8(XML_ErrorString(error)));
+        m_error = tr("is not well-formed XML: %1").arg(QString::fromUtf8(XML_ErrorString(error)));
         break;
     }
     return Status::Failed;

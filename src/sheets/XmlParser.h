@@ -4,6 +4,7 @@
 #include "XmlName.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 
 struct XML_ParserStruct;
@@ -21,6 +22,8 @@ struct XML_ParserStruct;
 // and resume() goes on from there. The parsing ends when the root element
 // closes: what follows it is no concern of a workbook's reader.
 class XmlParser {
+    Q_DECLARE_TR_FUNCTIONS(XmlParser)
+
 public:
     enum class Status {
         NeedsMore, // the piece is read: feed the next

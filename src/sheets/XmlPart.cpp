@@ -51,7 +51,7 @@ XmlPart::Status XmlPart::read()
             return fail(m_parser->errorString());
         }
         if (m_entryDone)
-            return fail(QStringLiteral("ends before its XML is complete"));
+            return fail(tr("ends before its XML is complete"));
         // The parser reads a token that is not yet complete anew with every
         // piece it is fed (expat before 2.6 does): a token of many blocks,
         // such as an attribute of megabytes, is fed in pieces at least as
@@ -60,8 +60,8 @@ XmlPart::Status XmlPart::read()
         const qint64 size = std::max(kBlockSize, m_parser->pendingBytes());
         char *buffer = m_parser->buffer(size);
         if (!buffer)
-            return fail(QStringLiteral("holds a token of %1 MiB, too large to read")
-                            .arg(NumberText::grouped(size / (1024 * 1024))));
+            return fail(
+                tr("holds a token of %1 MiB, too large to read").arg(NumberText::grouped(size / (1024 * 1024))));
         const qint64 count = m_archive.read(buffer, size, &m_error);
         if (count < 0)
             return Status::Failed;
@@ -79,9 +79,7 @@ void XmlPart::abort(const QString &message)
 
 XmlPart::Status XmlPart::fail(const QString &what)
 {
-    m_error = QStringLiteral("%1 %2 (line %3, column %4)")
-                  .arg(m_name, what)
-                  .arg(m_parser->lineNumber())
-                  .arg(m_parser->columnNumber());
+    m_error
+        = tr("%1 %2 (line %3, column %4)").arg(m_name, what).arg(m_parser->lineNumber()).arg(m_parser->columnNumber());
     return Status::Failed;
 }

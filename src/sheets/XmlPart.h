@@ -2,6 +2,7 @@
 
 #include "XmlParser.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,8 @@ class ZipArchive;
 // memory of a block. Its handler may suspend the reading after any event
 // (to hand out a row) and read() goes on from there.
 class XmlPart {
+    Q_DECLARE_TR_FUNCTIONS(XmlPart)
+
 public:
     enum class Status {
         Suspended, // the handler suspended the reading: read() goes on

@@ -34,7 +34,7 @@ bool ZipArchive::open(const QString &path, qint64 maxExpandedSize, QString *erro
     functions.opaque = this;
     m_zip = unzOpen2_64(&path, &functions);
     if (!m_zip) {
-        *error = QStringLiteral("damaged or incomplete: not a whole zip archive");
+        *error = tr("damaged or incomplete: not a whole zip archive");
         return false;
     }
 
@@ -49,7 +49,7 @@ bool ZipArchive::open(const QString &path, qint64 maxExpandedSize, QString *erro
             break;
         total += info.uncompressed_size;
         if (info.uncompressed_size > quint64(maxExpandedSize) || total > quint64(maxExpandedSize)) {
-            *error = QStringLiteral("its parts would expand to more than %1, more than a workbook may hold")
+            *error = tr("its parts would expand to more than %1, more than a workbook may hold")
                          .arg(sizeText(maxExpandedSize));
             return false;
         }
@@ -63,7 +63,7 @@ bool ZipArchive::open(const QString &path, qint64 maxExpandedSize, QString *erro
         status = unzGoToNextFile(m_zip);
     }
     if (status != UNZ_END_OF_LIST_OF_FILE) {
-        *error = QStringLiteral("damaged: its zip directory cannot be read");
+        *error = tr("damaged: its zip directory cannot be read");
         return false;
     }
     return true;
@@ -79,25 +79,25 @@ bool ZipArchive::openEntry(const QString &name, QString *error)
     closeEntry();
     const auto found = m_entries.constFind(name.toLower());
     if (found == m_entries.cend()) {
-        *error = QStringLiteral("its part %1 is missing").arg(name);
+        *error = tr("its part %1 is missing").arg(name);
         return false;
     }
     unz_file_info64 info;
     if (unzGoToFilePos64(m_zip, &found->position) != UNZ_OK
         || unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-        *error = QStringLiteral("damaged: its part %1 cannot be found where its zip directory says").arg(name);
+        *error = tr("damaged: its part %1 cannot be found where its zip directory says").arg(name);
         return false;
     }
     if (info.flag & 1) {
-        *error = QStringLiteral("its part %1 is encrypted; save the workbook without a password").arg(name);
+        *error = tr("its part %1 is encrypted; save the workbook without a password").arg(name);
         return false;
     }
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
-        *error = QStringLiteral("its part %1 is compressed by a method other than deflate").arg(name);
+        *error = tr("its part %1 is compressed by a method other than deflate").arg(name);
         return false;
     }
     if (unzOpenCurrentFile(m_zip) != UNZ_OK) {
-        *error = QStringLiteral("damaged: its part %1 cannot be opened").arg(name);
+        *error = tr("damaged: its part %1 cannot be opened").arg(name);
         return false;
     }
     m_entryOpen = true;
@@ -110,17 +110,17 @@ bool ZipArchive::openEntry(const QString &name, QString *error)
 qint64 ZipArchive::read(char *data, qint64 maxSize, QString *error)
 {
     if (!m_entryOpen) {
-        *error = QStringLiteral("no part is open");
+        *error = tr("no part is open");
         return -1;
     }
     const int count = unzReadCurrentFile(m_zip, data, unsigned(std::min<qint64>(maxSize, 1 << 30)));
     if (count < 0) {
-        *error = QStringLiteral("damaged: its part %1 cannot be expanded").arg(m_entryName);
+        *error = tr("damaged: its part %1 cannot be expanded").arg(m_entryName);
         return -1;
     }
     m_entryRead += quint64(count);
     if (m_entryRead > m_entryExpected || m_entryRead > quint64(m_maxExpandedSize)) {
-        *error = QStringLiteral("its part %1 expands beyond the size its zip directory states").arg(m_entryName);
+        *error = tr("its part %1 expands beyond the size its zip directory states").arg(m_entryName);
         return -1;
     }
     if (count > 0)
@@ -129,7 +129,7 @@ qint64 ZipArchive::read(char *data, qint64 maxSize, QString *error)
     const int closed = unzCloseCurrentFile(m_zip);
     m_entryOpen = false;
     if (closed != UNZ_OK || m_entryRead != m_entryExpected) {
-        *error = QStringLiteral("damaged: its part %1 fails its checksum").arg(m_entryName);
+        *error = tr("damaged: its part %1 fails its checksum").arg(m_entryName);
         return -1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QString>
@@ -12,6 +13,8 @@
 // backslash in an entry's name is a folder separator. One entry at a time is
 // open for reading.
 class ZipArchive {
+    Q_DECLARE_TR_FUNCTIONS(ZipArchive)
+
 public:
     ZipArchive();
     ~ZipArchive();

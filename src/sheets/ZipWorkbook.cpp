@@ -14,13 +14,13 @@ std::unique_ptr<WorkbookReader> ZipWorkbook::open(std::unique_ptr<ZipArchive> ar
     else if (archive->contains(QStringLiteral("[Content_Types].xml")))
         reader.reset(new XlsxReader(std::move(archive)));
     else {
-        *error = QStringLiteral("a zip archive, but neither an .xlsx nor an .ods workbook");
+        *error = tr("a zip archive, but neither an .xlsx nor an .ods workbook");
         return nullptr;
     }
     if (!reader->readStructure(error))
         return nullptr;
     if (reader->sheetNames().isEmpty()) {
-        *error = QStringLiteral("a workbook without sheets");
+        *error = tr("a workbook without sheets");
         return nullptr;
     }
     return reader;

@@ -3,6 +3,8 @@
 #include "WorkbookReader.h"
 #include "XmlPart.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
@@ -13,6 +15,8 @@ namespace sheets {
 // A workbook that is a zip package of XML parts (.xlsx and .ods), read one
 // part at a time through one XmlPart.
 class ZipWorkbook : public WorkbookReader {
+    Q_DECLARE_TR_FUNCTIONS(ZipWorkbook)
+
 public:
     // The reader for the package, its sheets found; null with *error saying
     // why when they cannot be.

@@ -8,12 +8,14 @@
 #include "Statement.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
 const QByteArray kChoiceOutsideTheList = "WID,WType\n9001,axe\n";
 const QByteArray kChoiceWarning
-    = "items.csv:2: column WType: warning: not one of the choices sword, blunt, bigblunt, dualfist, dagger, "
+    = "items.csv:2: column WType: warning: \"axe\" is not one of the choices sword, blunt, bigblunt, dualfist, dagger, "
       "bigsword, pole, bow, etc, none\n";
 
 using CommandLineTest = SqlToolTest;
@@ -59,7 +61,9 @@ TEST_F(CommandLineTest, OutputFileThatCannotBeWrittenIsAnError)
     writeFile(u"items.csv"_qs, "WID\n1\n");
     const ProgramRun result = run({u"-o"_qs, u"missing/out.sql"_qs, u"weapon"_qs, u"items.csv"_qs});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.startsWith("varnholt-sql: missing/out.sql: cannot be written: "))
+    // The name as the system writes names.
+    const QString name = QDir::toNativeSeparators(u"missing/out.sql"_qs);
+    EXPECT_TRUE(result.err.startsWith(u"varnholt-sql: %1: cannot be written: "_qs.arg(name).toUtf8()))
         << result.err.toStdString();
     EXPECT_EQ(result.out, QByteArray());
     EXPECT_FALSE(fileExists(u"missing"_qs));
@@ -87,13 +91,53 @@ TEST_F(CommandLineTest, HelpAndVersion)
 {
     const ProgramRun help = run({u"--help"_qs});
     EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: varnholt-sql [options] [page] [file...]\n")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("--template <page>")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--force")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("armor, etcitem, weapon, armorsets")) << help.out.toStdString();
+    // This program's options only, not Qt's.
+    EXPECT_FALSE(help.out.contains("--help-all")) << help.out.toStdString();
 
     const ProgramRun version = run({u"--version"_qs});
     EXPECT_EQ(version.exitCode, 0);
     // The window's version: both programs name the project's.
     EXPECT_EQ(version.out, "varnholt-sql " + QCoreApplication::applicationVersion().toUtf8() + '\n');
+}
+
+TEST_F(CommandLineTest, TemplateLeavesAFileThatExistsAsItIsUnlessForced)
+{
+    QFile filled(QStringLiteral(CLI_FIXTURES "/armas.xlsx"));
+    ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
+    const QByteArray workbook = filled.readAll();
+    const QByteArray csv = "WID,WN\n9001,Espada\n";
+    const QByteArray refused = "varnholt-sql: %1 already exists and is left as it is; --force writes the template "
+                               "over it\n";
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        bool force;
+    };
+    for (const Case &c : {Case{u"armas.xlsx"_qs, workbook, false}, Case{u"armas.csv"_qs, csv, false},
+             Case{u"armas.xlsx"_qs, workbook, true}}) {
+        writeFile(c.name, c.bytes);
+        QStringList arguments{u"--template"_qs, u"weapon"_qs, u"-o"_qs, c.name};
+        if (c.force)
+            arguments << u"--force"_qs;
+        const ProgramRun result = run(arguments);
+        const std::string what = arguments.join(u' ').toStdString();
+        if (c.force) {
+            EXPECT_EQ(result.exitCode, 0) << what << ": " << result.err.toStdString();
+            EXPECT_NE(readFile(c.name), c.bytes) << what;
+        } else {
+            EXPECT_EQ(result.exitCode, 1) << what;
+            EXPECT_EQ(result.err, QByteArray(refused).replace("%1", c.name.toUtf8())) << what;
+            EXPECT_EQ(readFile(c.name), c.bytes) << what;
+        }
+    }
+
+    const ProgramRun composing = run({u"--force"_qs, u"-o"_qs, u"armas.csv"_qs, u"weapon"_qs, u"armas.csv"_qs});
+    EXPECT_EQ(composing.exitCode, 1);
+    EXPECT_EQ(composing.err, "varnholt-sql: --force goes with --template only\n");
 }
 
 class TemplateTest : public SqlToolTest, public testing::WithParamInterface<const composer::RecordPage *> { };

@@ -19,6 +19,14 @@ void SqlToolTest::writeFile(const QString &name, const QByteArray &bytes) const
         throw std::runtime_error("cannot write " + name.toStdString());
 }
 
+void SqlToolTest::copyFixture(const QString &name) const
+{
+    QFile fixture(QStringLiteral(CLI_FIXTURES) + u'/' + name);
+    if (!fixture.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the fixture " + name.toStdString());
+    writeFile(name, fixture.readAll());
+}
+
 QByteArray SqlToolTest::readFile(const QString &name) const
 {
     QFile file(dir.filePath(name));
@@ -32,9 +40,9 @@ bool SqlToolTest::fileExists(const QString &name) const
     return QFile::exists(dir.filePath(name));
 }
 
-ProgramRun SqlToolTest::run(const QStringList &arguments, const QByteArray &input) const
+ProgramRun SqlToolTest::run(const QStringList &arguments, const QByteArray &input, const QStringList &environment) const
 {
-    return runProgram(QStringLiteral(VARNHOLT_SQL_PROGRAM), arguments, input, dir.path());
+    return runProgram(QStringLiteral(VARNHOLT_SQL_PROGRAM), arguments, input, dir.path(), environment);
 }
 
 QByteArray statementLines(const QString &page, const std::vector<TextOverrides> &rows)

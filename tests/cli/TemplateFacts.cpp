@@ -1,8 +1,9 @@
 // Writes, as JSON into the file it is given, what template-workbooks.py
 // checks varnholt-sql's workbook templates against: every record page's
 // declarations, the statement its "Add" composes at start, the worked
-// examples, and for each input a set of texts with the window's verdict on
-// each (composer::checkInputText). A program of its own, so that the Windows
+// examples, the length of a typical text that a column makes room for, and
+// for each input a set of texts with the window's verdict on each
+// (composer::checkInputText). A program of its own, so that the Windows
 // build's copy states the facts under Wine for the host's openpyxl.
 //
 // usage: template_facts OUTPUT.json
@@ -11,6 +12,7 @@
 #include "PageTexts.h"
 #include "RecordPage.h"
 #include "Statement.h"
+#include "TemplateWorkbook.h"
 #include "WorkedExamples.h"
 
 #include <QFile>
@@ -87,7 +89,9 @@ int main(int argc, char **argv)
     for (const WorkedExample &example : kWorkedExamples)
         examples.append(exampleFacts(example));
     QFile out(QString::fromLocal8Bit(argv[1]));
-    const QByteArray json = QJsonDocument(QJsonObject{{u"pages"_qs, pages}, {u"examples"_qs, examples}}).toJson();
+    const QByteArray json = QJsonDocument(QJsonObject{{u"pages"_qs, pages}, {u"examples"_qs, examples},
+                                              {u"typicalTextLength"_qs, TemplateWorkbook::kTypicalTextLength}})
+                                .toJson();
     if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.flush()) {
         std::fprintf(stderr, "template_facts: cannot write %s\n", argv[1]);
         return 1;

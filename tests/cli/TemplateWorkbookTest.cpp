@@ -99,7 +99,7 @@ TEST_P(TemplateRefusalTest, SaysWhyAndLeavesNothing)
 
 const RefusalCase kRefusals[] = {
     {"DirectoryThatDoesNotExist", {u"--template"_qs, u"armor"_qs, u"-o"_qs, u"missing/armor.xlsx"_qs},
-        u"varnholt-sql: missing/armor.xlsx: cannot be written: "_qs},
+        u"varnholt-sql: "_qs + QDir::toNativeSeparators(u"missing/armor.xlsx"_qs) + u": cannot be written: "_qs},
     {"DirectoryInThePlaceOfTheFile", {u"--template"_qs, u"armor"_qs, u"-o"_qs, u"taken.xlsx"_qs},
         u"varnholt-sql: taken.xlsx: cannot be written: "_qs},
     {"UnknownPage", {u"--template"_qs, u"shield"_qs, u"-o"_qs, u"shield.xlsx"_qs},

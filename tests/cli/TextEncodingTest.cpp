@@ -62,11 +62,10 @@ TEST_P(TextEncodingTest, CellsReachTheStatementsAsTheSpreadsheetShowedThem)
 {
     const EncodedCase &c = GetParam();
     writeFile(u"items.csv"_qs, c.bytes);
-    // Twice, so that the warning is seen to come once for each file.
+    // Twice, so that the note is seen to come once for each file.
     const ProgramRun result = run(c.options + QStringList{u"weapon"_qs, u"items.csv"_qs, u"items.csv"_qs});
-    const QByteArray warning = "items.csv: warning: not UTF-8 and without a byte-order mark: read as Windows-1252, as "
-                               "Excel saves CSV on Western-European Windows (--encoding chooses another)\n";
-    EXPECT_EQ(result.err, c.assumesWindows1252 ? warning + warning : QByteArray());
+    const QByteArray note = "items.csv: note: " + kReadAsWindows1252;
+    EXPECT_EQ(result.err, c.assumesWindows1252 ? note + note : QByteArray());
     EXPECT_EQ(result.exitCode, 0);
     std::vector<TextOverrides> twice = c.rows;
     twice.insert(twice.end(), c.rows.begin(), c.rows.end());
@@ -101,7 +100,7 @@ TEST_F(SqlToolTest, StandardInputInWindows1252IsReadAsAFileIs)
 {
     const ProgramRun result = run({u"weapon"_qs}, "WID;WN\r\n9001;Espada \x96 \x80\r\n");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(result.err.startsWith("<stdin>: warning: not UTF-8")) << result.err.toStdString();
+    EXPECT_EQ(result.err, "<stdin>: note: " + kReadAsWindows1252);
     EXPECT_EQ(result.out, statementLines(u"Weapon"_qs, {weapon(u"9001"_qs, u"Espada – €"_qs)}));
 }
 

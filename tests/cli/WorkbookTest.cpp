@@ -6,8 +6,6 @@
 #include "CaseName.h"
 #include "SqlToolTest.h"
 
-#include <QFile>
-
 namespace {
 
 struct WorkbookCase : NamedCase {
@@ -23,11 +21,8 @@ protected:
     void SetUp() override
     {
         SqlToolTest::SetUp();
-        for (const QString &name : {u"armas.xlsx"_qs, u"armas.ods"_qs, u"conjuntos.xlsx"_qs, u"problemas.xlsx"_qs}) {
-            QFile fixture(QStringLiteral(CLI_FIXTURES) + u'/' + name);
-            ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << name.toStdString();
-            writeFile(name, fixture.readAll());
-        }
+        for (const QString &name : {u"armas.xlsx"_qs, u"armas.ods"_qs, u"conjuntos.xlsx"_qs, u"problemas.xlsx"_qs})
+            copyFixture(name);
         writeFile(u"more.csv"_qs, "WID\n9003\n");
     }
 };
@@ -70,8 +65,8 @@ TEST_F(WorkbookTest, EveryProblemIsNamedByItsCellAndNothingIsWritten)
     EXPECT_EQ(QString::fromUtf8(result.err),
         u"problemas.xlsx:'Minhas armas'!B2: column WN: a date or time; no input takes a date\n"
         u"problemas.xlsx:'Minhas armas'!B3: column WN: #N/A: an error value\n"
-        u"problemas.xlsx:'Minhas armas'!C3: column WPrice: takes only the digits 0 to 9\n"
-        u"problemas.xlsx:'Minhas armas'!A4: column WID: takes only the digits 0 to 9\n"_qs);
+        u"problemas.xlsx:'Minhas armas'!C3: column WPrice: takes only the digits 0 to 9: \"1.5\"\n"
+        u"problemas.xlsx:'Minhas armas'!A4: column WID: takes only the digits 0 to 9: \"9x03\"\n"_qs);
     EXPECT_FALSE(fileExists(u"out.sql"_qs));
 }
 

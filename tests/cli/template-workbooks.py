@@ -193,14 +193,16 @@ class TemplateTest(unittest.TestCase):
                 with zipfile.ZipFile(templates[page["name"]]) as archive:
                     self.assertNotIn(b"<numFmts", archive.read("xl/styles.xml"))
 
-    def test_columns_fit_their_header_and_longest_choice(self):
+    def test_columns_fit_their_header_longest_choice_and_a_typical_text(self):
         for page in facts["pages"]:
             with self.subTest(page=page["name"]):
                 sheet = self.books[page["name"]][page["name"]]
                 for column, input in enumerate(in_tab_order(page), 1):
                     widest = max(len(text) for text in [input["name"], input["default"]] + input["choices"])
-                    self.assertGreaterEqual(sheet.column_dimensions[get_column_letter(column)].width, widest,
-                                            input["name"])
+                    # A name takes far more than a typical one; an ID no more than its digits.
+                    typical = min(input["maxLength"], facts["typicalTextLength"])
+                    self.assertGreaterEqual(sheet.column_dimensions[get_column_letter(column)].width,
+                                            max(widest, typical), input["name"])
 
     def test_each_column_holds_its_inputs_rules(self):
         for page in facts["pages"]:

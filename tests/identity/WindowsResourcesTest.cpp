@@ -1,14 +1,15 @@
-// The Windows resources built from the Varnholt.rc that the build writes
-// from resources/Varnholt.rc.in: the version record, the manifest and
-// MAINICON. The Linux build compiles the script
-// with MinGW's windres into a .res file, which holds the records that the
-// program file carries; the Windows build reads them from Varnholt.exe
-// itself.
+// The Windows resources of each program, built from the <program>.rc that
+// the build writes from resources/Program.rc.in: the version record, the
+// manifest and MAINICON. The Linux build compiles the scripts with MinGW's
+// windres into .res files, which hold the records that the program files
+// carry; the Windows build reads them from Varnholt.exe and
+// varnholt-sql.exe themselves.
 
 #include "BinaryFormats.h"
 #include "QStringPrinter.h"
 #include "VarnholtVersion.h"
-#ifdef VARNHOLT_PROGRAM_FILE
+#include "WindowsPrograms.h"
+#ifdef Q_OS_WIN
 #include "ProgramResources.h"
 #endif
 
@@ -31,34 +32,38 @@ constexpr std::uint16_t RT_VERSION = 16;
 constexpr std::uint16_t RT_MANIFEST = 24;
 
 const QString kResources = QStringLiteral(VARNHOLT_RESOURCES_DIR);
-const QString kGeneratedResources = QStringLiteral(VARNHOLT_GENERATED_RESOURCES_DIR);
 
-const std::vector<ResEntry> &compiled()
-{
-#ifdef VARNHOLT_PROGRAM_FILE
-    static const std::vector<ResEntry> entries = programResources(QStringLiteral(VARNHOLT_PROGRAM_FILE));
+// The resources of one program, for each of the tests below.
+class CompiledResources : public testing::TestWithParam<WindowsProgram> {
+protected:
+    void SetUp() override
+    {
+#ifdef Q_OS_WIN
+        entries = programResources(GetParam().file);
 #else
-    static const std::vector<ResEntry> entries = parseRes(readFile(QStringLiteral(VARNHOLT_COMPILED_RES)));
+        entries = parseRes(readFile(GetParam().file));
 #endif
-    return entries;
-}
+    }
 
-std::vector<const ResEntry *> ofType(std::uint16_t type)
-{
-    std::vector<const ResEntry *> found;
-    for (const ResEntry &e : compiled())
-        if (e.type.isNumber && e.type.number == type)
-            found.push_back(&e);
-    return found;
-}
+    std::vector<const ResEntry *> ofType(std::uint16_t type) const
+    {
+        std::vector<const ResEntry *> found;
+        for (const ResEntry &e : entries)
+            if (e.type.isNumber && e.type.number == type)
+                found.push_back(&e);
+        return found;
+    }
 
-const ResEntry *numbered(std::uint16_t type, std::uint16_t name)
-{
-    for (const ResEntry *e : ofType(type))
-        if (e->name.isNumber && e->name.number == name)
-            return e;
-    return nullptr;
-}
+    const ResEntry *numbered(std::uint16_t type, std::uint16_t name) const
+    {
+        for (const ResEntry *e : ofType(type))
+            if (e->name.isNumber && e->name.number == name)
+                return e;
+        return nullptr;
+    }
+
+    std::vector<ResEntry> entries;
+};
 
 // The fixed part of the version record, VS_FIXEDFILEINFO.
 struct FixedInfo {
@@ -81,10 +86,11 @@ std::pair<std::uint32_t, std::uint32_t> versionWords(const QString &dotted)
     return {(n[0] << 16) | n[1], (n[2] << 16) | n[3]};
 }
 
-class VersionRecord : public ::testing::Test {
+class VersionRecord : public CompiledResources {
 protected:
     void SetUp() override
     {
+        CompiledResources::SetUp();
         const auto records = ofType(RT_VERSION);
         ASSERT_EQ(records.size(), 1u) << "the program file carries exactly one version record";
         root = parseVersionInfo(records.front()->data);
@@ -92,14 +98,14 @@ protected:
     VersionNode root;
 };
 
-TEST_F(VersionRecord, FixedPartIsAFixedFileInfo)
+TEST_P(VersionRecord, FixedPartIsAFixedFileInfo)
 {
     ASSERT_EQ(root.key, u"VS_VERSION_INFO"_qs);
     ASSERT_EQ(root.value.size(), 52) << "VS_FIXEDFILEINFO is 52 bytes";
     EXPECT_EQ(fixedInfo(root.value).signature, 0xFEEF04BDu);
 }
 
-TEST_F(VersionRecord, OneStringTableInBrazilianPortugueseCodePage1252)
+TEST_P(VersionRecord, OneStringTableInBrazilianPortugueseCodePage1252)
 {
     const VersionNode *strings = root.child(u"StringFileInfo"_qs);
     ASSERT_NE(strings, nullptr);
@@ -107,35 +113,35 @@ TEST_F(VersionRecord, OneStringTableInBrazilianPortugueseCodePage1252)
     EXPECT_EQ(strings->children.front().key, u"041604E4"_qs);
 }
 
-TEST_F(VersionRecord, Strings)
+TEST_P(VersionRecord, Strings)
 {
     const VersionNode *strings = root.child(u"StringFileInfo"_qs);
     ASSERT_NE(strings, nullptr);
     const VersionNode *table = strings->child(u"041604E4"_qs);
     ASSERT_NE(table, nullptr);
 
+    const WindowsProgram &program = GetParam();
     const struct {
-        const char16_t *key;
-        const char16_t *value;
+        QString key;
+        QString value;
     } expected[] = {
-        {u"FileDescription", u"Aplicativo desenvolvido para ajudar a adaptar itens custom para o projeto Quarnet."},
-        {u"ProductName", u"Quarnet Varnholt"},
-        {u"InternalName", u"Quarnet Varnholt"},
-        {u"OriginalFilename", u"Quarnet Varnholt"},
+        {u"FileDescription"_qs, program.description},
+        {u"ProductName"_qs, u"Quarnet Varnholt"_qs},
+        {u"InternalName"_qs, program.internalName},
+        {u"OriginalFilename"_qs, program.originalFilename},
     };
     for (const auto &e : expected) {
-        const QString key = QString::fromUtf16(e.key);
-        SCOPED_TRACE(key.toStdString());
-        const VersionNode *value = table->child(key);
+        SCOPED_TRACE(e.key.toStdString());
+        const VersionNode *value = table->child(e.key);
         ASSERT_NE(value, nullptr) << "missing string";
         EXPECT_EQ(value->type, 1) << "strings are stored as text";
-        EXPECT_EQ(value->text(), QString::fromUtf16(e.value));
+        EXPECT_EQ(value->text(), e.value);
     }
 }
 
 // The versions that CMakeLists.txt states are the ones Windows shows, both
 // as numbers and as text: the file's, project()'s, and the product's.
-TEST_F(VersionRecord, VersionsAreTheProjectVersions)
+TEST_P(VersionRecord, VersionsAreTheProjectVersions)
 {
     const QString file = QStringLiteral(VARNHOLT_VERSION);
     const QString product = QStringLiteral(VARNHOLT_PRODUCT_VERSION);
@@ -155,7 +161,7 @@ TEST_F(VersionRecord, VersionsAreTheProjectVersions)
     EXPECT_EQ(productVersion->text(), product);
 }
 
-TEST_F(VersionRecord, TranslationMatchesTheStringTable)
+TEST_P(VersionRecord, TranslationMatchesTheStringTable)
 {
     const VersionNode *vars = root.child(u"VarFileInfo"_qs);
     ASSERT_NE(vars, nullptr);
@@ -186,15 +192,17 @@ std::optional<QXmlStreamAttributes> element(const QByteArray &xml, QStringView n
     return first;
 }
 
-TEST(Manifest, IsResourceOneOfTheManifestTypeAndMatchesTheFile)
+using Manifest = CompiledResources;
+
+TEST_P(Manifest, IsResourceOneOfTheManifestTypeAndMatchesTheFile)
 {
     const ResEntry *manifest = numbered(RT_MANIFEST, 1);
     ASSERT_NE(manifest, nullptr) << "no RT_MANIFEST resource 1";
     EXPECT_EQ(ofType(RT_MANIFEST).size(), 1u);
-    EXPECT_EQ(manifest->data, readFile(kGeneratedResources + u"/Varnholt.manifest"_qs));
+    EXPECT_EQ(manifest->data, readFile(GetParam().manifest));
 }
 
-TEST(Manifest, Content)
+TEST_P(Manifest, Content)
 {
     const ResEntry *manifest = numbered(RT_MANIFEST, 1);
     ASSERT_NE(manifest, nullptr);
@@ -205,7 +213,8 @@ TEST(Manifest, Content)
         reader.readNext();
     ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
 
-    // Themed controls: a dependency on version 6 of the common controls.
+    // Themed controls, for the window: a dependency on version 6 of the
+    // common controls.
     QXmlStreamReader deps(xml);
     bool commonControls = false;
     bool inDependency = false;
@@ -225,7 +234,7 @@ TEST(Manifest, Content)
             }
         }
     }
-    EXPECT_TRUE(commonControls) << "no dependency on Microsoft.Windows.Common-Controls";
+    EXPECT_EQ(commonControls, GetParam().themedControls) << "a dependency on Microsoft.Windows.Common-Controls";
 
     int levels = 0;
     const auto level = element(xml, u"requestedExecutionLevel", &levels);
@@ -241,7 +250,9 @@ TEST(Manifest, Content)
 
 // --- MAINICON ------------------------------------------------------------
 
-TEST(MainIcon, GroupHoldsTheIconFileImages)
+using MainIcon = CompiledResources;
+
+TEST_P(MainIcon, GroupHoldsTheIconFileImages)
 {
     const ResEntry *group = nullptr;
     for (const ResEntry *e : ofType(RT_GROUP_ICON))
@@ -271,5 +282,9 @@ TEST(MainIcon, GroupHoldsTheIconFileImages)
         EXPECT_EQ(icon->data, same->data);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, VersionRecord, testing::ValuesIn(kWindowsPrograms), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Programs, Manifest, testing::ValuesIn(kWindowsPrograms), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Programs, MainIcon, testing::ValuesIn(kWindowsPrograms), CaseName{});
 
 } // namespace

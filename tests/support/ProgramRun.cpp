@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <stdexcept>
@@ -14,13 +15,30 @@ namespace {
 // twice, whatever it did.
 constexpr int kStartAttempts = 3;
 
+QProcessEnvironment programEnvironment(const QStringList &changes)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(u"LANG"_qs, u"C.UTF-8"_qs);
+    for (const QString &change : changes) {
+        const qsizetype equals = change.indexOf(u'=');
+        if (equals < 0)
+            environment.remove(change);
+        else
+            environment.insert(change.left(equals), change.mid(equals + 1));
+    }
+    return environment;
+}
+
 } // namespace
 
-ProgramRun runProgram(
-    const QString &program, const QStringList &arguments, const QByteArray &input, const QString &workingDirectory)
+ProgramRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input,
+    const QString &workingDirectory, const QStringList &environment)
 {
     for (int attempt = 1;; ++attempt) {
         QProcess process;
+        process.setProcessEnvironment(programEnvironment(environment));
         if (!workingDirectory.isEmpty())
             process.setWorkingDirectory(workingDirectory);
         process.start(program, arguments);

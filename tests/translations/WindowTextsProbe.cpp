@@ -1,0 +1,10 @@
+#include "WindowTextsProbe.h"
+
+#include "WindowTextsReport.h"
+
+QObject *WindowTextsProbe::create(const QString &key, const QString &specification)
+{
+    if (key.compare(u"windowtexts"_qs, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return new WindowTextsReport(specification.split(u':', Qt::SkipEmptyParts));
+}
