@@ -2,9 +2,9 @@
 
 #include "WindowTextsReport.h"
 
-QObject *WindowTextsProbe::create(const QString &key, const QString &specification)
+QObject *WindowTextsProbe::create(const QString &key, const QString &parameters)
 {
     if (key.compare(u"windowtexts"_qs, Qt::CaseInsensitive) != 0)
         return nullptr;
-    return new WindowTextsReport(specification.split(u':', Qt::SkipEmptyParts));
+    return new WindowTextsReport(parameters.split(u':', Qt::SkipEmptyParts));
 }
