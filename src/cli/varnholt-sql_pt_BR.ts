@@ -76,32 +76,8 @@
         <translation>a aba não foi encontrada</translation>
     </message>
     <message>
-        <source>row %1 lies beyond a sheet&apos;s last row, %2</source>
-        <translation>a linha %1 fica além da última linha de uma aba, a %2</translation>
-    </message>
-    <message>
-        <source>a number cell holding &quot;%1&quot;</source>
-        <translation>uma célula numérica com &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>a true-or-false cell holding &quot;%1&quot;</source>
-        <translation>uma célula de verdadeiro ou falso com &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>a date; no input takes a date</source>
-        <translation>uma data; nenhum campo aceita datas</translation>
-    </message>
-    <message>
         <source>a time; no input takes a time</source>
         <translation>um horário; nenhum campo aceita horários</translation>
-    </message>
-    <message>
-        <source>%1: an error value</source>
-        <translation>%1: um valor de erro</translation>
-    </message>
-    <message>
-        <source>row %1 has a cell beyond a sheet&apos;s last column, %2</source>
-        <translation>a linha %1 tem uma célula além da última coluna de uma aba, a %2</translation>
     </message>
 </context>
 <context>
@@ -129,10 +105,6 @@
     <message>
         <source>ends inside a CDATA section</source>
         <translation>termina no meio de uma seção CDATA</translation>
-    </message>
-    <message>
-        <source>declares a document type, which no workbook part has</source>
-        <translation>declara um tipo de documento, o que nenhuma parte de uma planilha tem</translation>
     </message>
 </context>
 <context>
@@ -456,6 +428,30 @@ Uma planilha para preencher, com os campos, as regras e as opções de uma pági
         <source>the sheet holds more than %1 cells, more than a sheet may hold here</source>
         <translation>a aba tem mais de %1 células, mais do que uma aba pode ter aqui</translation>
     </message>
+    <message>
+        <source>row %1 lies beyond a sheet&apos;s last row, %2</source>
+        <translation>a linha %1 fica além da última linha de uma aba, a %2</translation>
+    </message>
+    <message>
+        <source>row %1 has a cell beyond a sheet&apos;s last column, %2</source>
+        <translation>a linha %1 tem uma célula além da última coluna de uma aba, a %2</translation>
+    </message>
+    <message>
+        <source>a number cell holding &quot;%1&quot;</source>
+        <translation>uma célula numérica com &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a true-or-false cell holding &quot;%1&quot;</source>
+        <translation>uma célula de verdadeiro ou falso com &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a date; no input takes a date</source>
+        <translation>uma data; nenhum campo aceita datas</translation>
+    </message>
+    <message>
+        <source>%1: an error value</source>
+        <translation>%1: um valor de erro</translation>
+    </message>
 </context>
 <context>
     <name>XlsxReader</name>
@@ -468,40 +464,16 @@ Uma planilha para preencher, com os campos, as regras e as opções de uma pági
         <translation>%1: uma linha de número &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>row %1 lies beyond a sheet&apos;s last row, %2</source>
-        <translation>a linha %1 fica além da última linha de uma aba, a %2</translation>
-    </message>
-    <message>
         <source>%1: row %2 has a cell named &quot;%3&quot;, beyond a sheet&apos;s last cell %4</source>
         <translation>%1: a linha %2 tem uma célula chamada &quot;%3&quot;, além da última célula de uma aba, %4</translation>
-    </message>
-    <message>
-        <source>row %1 has a cell beyond a sheet&apos;s last column, %2</source>
-        <translation>a linha %1 tem uma célula além da última coluna de uma aba, a %2</translation>
     </message>
     <message>
         <source>refers to shared string &quot;%1&quot;, which the workbook lacks</source>
         <translation>se refere ao texto compartilhado &quot;%1&quot;, que a planilha não tem</translation>
     </message>
     <message>
-        <source>a true-or-false cell holding &quot;%1&quot;</source>
-        <translation>uma célula de verdadeiro ou falso com &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>%1: an error value</source>
-        <translation>%1: um valor de erro</translation>
-    </message>
-    <message>
-        <source>a date; no input takes a date</source>
-        <translation>uma data; nenhum campo aceita datas</translation>
-    </message>
-    <message>
         <source>a formula without a saved result; open the workbook in Excel or LibreOffice and save it again</source>
         <translation>uma fórmula sem resultado salvo; abra a planilha no Excel ou no LibreOffice e salve-a de novo</translation>
-    </message>
-    <message>
-        <source>a number cell holding &quot;%1&quot;</source>
-        <translation>uma célula numérica com &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a date or time; no input takes a date</source>
@@ -529,10 +501,6 @@ Uma planilha para preencher, com os campos, as regras e as opções de uma pági
 </context>
 <context>
     <name>XmlPart</name>
-    <message>
-        <source>ends before its XML is complete</source>
-        <translation>termina antes de o XML estar completo</translation>
-    </message>
     <message>
         <source>holds a token of %1 MiB, too large to read</source>
         <translation>tem um token de %1 MiB, grande demais para ler</translation>

@@ -177,7 +177,7 @@ WorkbookReader::Status OdsReader::readRow()
         --m_repeatsLeft;
         repeatRow();
         if (row() > kMaxRows)
-            return fail(tr("row %1 lies beyond a sheet's last row, %2").arg(row()).arg(NumberText::grouped(kMaxRows)));
+            return fail(rowBeyondLastRow(row()));
         return Status::Row;
     }
     return readPartRow();
@@ -281,8 +281,7 @@ void OdsReader::finishRow()
     if (!endRow())
         return;
     if (m_row > kMaxRows)
-        return m_part.abort(
-            tr("row %1 lies beyond a sheet's last row, %2").arg(m_row).arg(NumberText::grouped(kMaxRows)));
+        return m_part.abort(rowBeyondLastRow(m_row));
     m_repeatsLeft = m_rowRepeat - 1;
     m_part.suspend(); // to hand out the row
 }
@@ -341,7 +340,7 @@ void OdsReader::startCell(const XmlAttributes &attributes)
         if (const qsizetype length = NumberText::retyped(value, digits); length > 0) {
             m_value.text.assign(QByteArrayView(digits, length));
         } else {
-            m_value.problem = tr("a number cell holding \"%1\"").arg(text(value).left(40));
+            m_value.problem = numberCellHolding(text(value));
         }
     } else if (XmlAttributes::equals(valueType, "boolean")) {
         if (XmlAttributes::equals(truth, "true") || XmlAttributes::equals(truth, "1"))
@@ -349,9 +348,9 @@ void OdsReader::startCell(const XmlAttributes &attributes)
         else if (XmlAttributes::equals(truth, "false") || XmlAttributes::equals(truth, "0"))
             m_value.text.assign("false");
         else
-            m_value.problem = tr("a true-or-false cell holding \"%1\"").arg(text(truth));
+            m_value.problem = trueOrFalseCellHolding(text(truth));
     } else if (XmlAttributes::equals(valueType, "date")) {
-        m_value.problem = tr("a date; no input takes a date");
+        m_value.problem = dateCell();
     } else if (XmlAttributes::equals(valueType, "time")) {
         m_value.problem = tr("a time; no input takes a time");
     } else {
@@ -366,15 +365,13 @@ void OdsReader::finishCell()
     m_place = Place::Row;
     const CellText &shown = m_hasParagraph || m_text.tooLong ? m_text : m_stringValue;
     if (m_kind == Kind::Error)
-        m_value.problem = tr("%1: an error value").arg(text(shown.utf8()));
+        m_value.problem = errorValue(text(shown.utf8()));
     else if (m_kind == Kind::Text)
         shown.fill(&m_value);
 
     if (!m_value.isEmpty()) {
         if (m_column + m_cellRepeat > kMaxColumns)
-            return m_part.abort(tr("row %1 has a cell beyond a sheet's last column, %2")
-                                    .arg(m_row)
-                                    .arg(cellName(m_row, kMaxColumns - 1)));
+            return m_part.abort(cellBeyondLastColumn(m_row));
         for (qint64 copy = 0; copy < m_cellRepeat; ++copy) {
             Cell &cell = cellAt(qsizetype(m_column + copy));
             cell.text.assign(m_value.text.utf8());

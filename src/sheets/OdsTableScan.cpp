@@ -202,7 +202,7 @@ OdsTableScan::Result OdsTableScan::scan(QStringList *names, QString *error)
                 return fail(tr("ends inside a CDATA section"));
             m_at = end + 3;
         } else if (next == '!') {
-            return fail(tr("declares a document type, which no workbook part has"));
+            return fail(XmlParser::documentTypeRefused());
         } else if (!rootSeen) {
             const qsizetype end = tagEnd();
             if (end < 0)

@@ -49,6 +49,36 @@ QString WorkbookReader::protectedByPassword()
     return tr("a workbook protected by a password, which cannot be read; save a copy without the password");
 }
 
+QString WorkbookReader::rowBeyondLastRow(qint64 row)
+{
+    return tr("row %1 lies beyond a sheet's last row, %2").arg(row).arg(NumberText::grouped(kMaxRows));
+}
+
+QString WorkbookReader::cellBeyondLastColumn(qint64 row)
+{
+    return tr("row %1 has a cell beyond a sheet's last column, %2").arg(row).arg(cellName(row, kMaxColumns - 1));
+}
+
+QString WorkbookReader::numberCellHolding(const QString &value)
+{
+    return tr("a number cell holding \"%1\"").arg(value.left(40));
+}
+
+QString WorkbookReader::trueOrFalseCellHolding(const QString &value)
+{
+    return tr("a true-or-false cell holding \"%1\"").arg(value);
+}
+
+QString WorkbookReader::dateCell()
+{
+    return tr("a date; no input takes a date");
+}
+
+QString WorkbookReader::errorValue(const QString &shown)
+{
+    return tr("%1: an error value").arg(shown);
+}
+
 bool WorkbookReader::selectSheet(qsizetype index, QString *error)
 {
     m_error.clear();

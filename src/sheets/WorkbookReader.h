@@ -76,6 +76,13 @@ protected:
 
     // Why a workbook saved with a password is not read.
     static QString protectedByPassword();
+    // The problems both formats meet in a sheet, worded once.
+    static QString rowBeyondLastRow(qint64 row);
+    static QString cellBeyondLastColumn(qint64 row);
+    static QString numberCellHolding(const QString &value);
+    static QString trueOrFalseCellHolding(const QString &value);
+    static QString dateCell();
+    static QString errorValue(const QString &shown);
 
     // The row being read: clears it and numbers it.
     void beginRow(qint64 row);

@@ -297,8 +297,7 @@ void XlsxReader::startRow(const XmlAttributes &attributes)
             return m_part.abort(tr("%1: a row numbered \"%2\"").arg(m_part.name(), text(number)));
     }
     if (row > kMaxRows)
-        return m_part.abort(
-            tr("row %1 lies beyond a sheet's last row, %2").arg(row).arg(NumberText::grouped(kMaxRows)));
+        return m_part.abort(rowBeyondLastRow(row));
     m_lastRow = row;
     beginRow(row);
     m_column = -1;
@@ -329,9 +328,7 @@ void XlsxReader::startCell(const XmlAttributes &attributes)
                                     .arg(text(name), cellName(kMaxRows, kMaxColumns - 1)));
     }
     if (m_column >= kMaxColumns)
-        return m_part.abort(tr("row %1 has a cell beyond a sheet's last column, %2")
-                                .arg(m_lastRow)
-                                .arg(cellName(m_lastRow, kMaxColumns - 1)));
+        return m_part.abort(cellBeyondLastColumn(m_lastRow));
 
     if (XmlAttributes::equals(type, "s"))
         m_cellType = CellType::SharedString;
@@ -408,13 +405,13 @@ void XlsxReader::setCell()
         else if (XmlAttributes::equals(value, "0"))
             cell.text.assign("false");
         else
-            cell.problem = tr("a true-or-false cell holding \"%1\"").arg(text(value));
+            cell.problem = trueOrFalseCellHolding(text(value));
         return;
     case CellType::Error:
-        cell.problem = tr("%1: an error value").arg(text(value));
+        cell.problem = errorValue(text(value));
         return;
     case CellType::Date:
-        cell.problem = tr("a date; no input takes a date");
+        cell.problem = dateCell();
         return;
     case CellType::Number:
         break;
@@ -426,7 +423,7 @@ void XlsxReader::setCell()
             cell.problem = tr("a formula without a saved result; "
                               "open the workbook in Excel or LibreOffice and save it again");
     } else if (length = NumberText::retyped(value, digits); length == 0) {
-        cell.problem = tr("a number cell holding \"%1\"").arg(text(value).left(40));
+        cell.problem = numberCellHolding(text(value));
     } else if (m_styles.isDate(m_style)) {
         cell.problem = tr("a date or time; no input takes a date");
     } else {

@@ -29,6 +29,16 @@ void XmlParser::setHandlers(StartElement start, EndElement end, Characters chara
     XML_SetStartNamespaceDeclHandler(m_parser, declaration);
 }
 
+QString XmlParser::documentTypeRefused()
+{
+    return tr("declares a document type, which no workbook part has");
+}
+
+QString XmlParser::endsIncomplete()
+{
+    return tr("ends before its XML is complete");
+}
+
 XmlParser::~XmlParser()
 {
     if (m_parser)
@@ -128,7 +138,7 @@ XmlParser::Status XmlParser::finish(int expatStatus)
     }
     const XML_Error error = XML_GetErrorCode(m_parser);
     if (m_doctype) {
-        m_error = tr("declares a document type, which no workbook part has");
+        m_error = documentTypeRefused();
         return Status::Failed;
     }
     if (error == XML_ERROR_ABORTED && m_ended)
@@ -138,7 +148,7 @@ XmlParser::Status XmlParser::finish(int expatStatus)
     case XML_ERROR_UNCLOSED_TOKEN:
     case XML_ERROR_PARTIAL_CHAR:
     case XML_ERROR_UNCLOSED_CDATA_SECTION:
-        m_error = tr("ends before its XML is complete");
+        m_error = endsIncomplete();
         break;
     default:
         m_error = tr("is not well-formed XML: %1").arg(QString::fromUtf8(XML_ErrorString(error)));

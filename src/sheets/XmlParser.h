@@ -43,6 +43,11 @@ public:
     // The handler may call suspend() or stop() from any of these.
     template<typename Handler> explicit XmlParser(Handler &handler);
     ~XmlParser();
+
+    // The refusals that a part's readers meet before or beside the parser,
+    // worded as the parser words them.
+    static QString documentTypeRefused();
+    static QString endsIncomplete();
     XmlParser(const XmlParser &) = delete;
     XmlParser &operator=(const XmlParser &) = delete;
 

@@ -51,7 +51,7 @@ XmlPart::Status XmlPart::read()
             return fail(m_parser->errorString());
         }
         if (m_entryDone)
-            return fail(tr("ends before its XML is complete"));
+            return fail(XmlParser::endsIncomplete());
         // The parser reads a token that is not yet complete anew with every
         // piece it is fed (expat before 2.6 does): a token of many blocks,
         // such as an attribute of megabytes, is fed in pieces at least as
