@@ -25,10 +25,13 @@ constexpr BooleanWord kBooleanWords[] = {
 
 } // namespace
 
-QByteArrayView booleanChoice(const composer::InputDecl &input, QByteArrayView field)
+bool isTrueOrFalse(const composer::InputDecl &input)
 {
-    if (input.choices.size() != 2 || !composer::isChoice(input, kTrue) || !composer::isChoice(input, kFalse))
-        return {};
+    return input.choices.size() == 2 && composer::isChoice(input, kTrue) && composer::isChoice(input, kFalse);
+}
+
+QByteArrayView booleanChoice(QByteArrayView field)
+{
     for (const BooleanWord &boolean : kBooleanWords) {
         // The words are ASCII: no byte of a longer UTF-8 character matches
         // one of their letters.

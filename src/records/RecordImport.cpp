@@ -103,6 +103,7 @@ void RecordImport::setPage(const composer::RecordPage &page)
     for (const composer::InputDecl &input : page.inputs) {
         m_defaults.push_back(toQString(input.defaultText).toUtf8());
         m_plainTexts.emplace_back(input);
+        m_trueOrFalse.push_back(isTrueOrFalse(input));
     }
 }
 
@@ -239,9 +240,11 @@ void RecordImport::checkField(const RecordSource &source, const QString &name, q
     const QByteArrayView field = m_values[input];
     // A boolean as a spreadsheet saved it is the choice it means, however
     // long its word.
-    if (const QByteArrayView choice = booleanChoice(decl, field); !choice.isEmpty()) {
-        m_values[input] = choice;
-        return;
+    if (m_trueOrFalse[input]) {
+        if (const QByteArrayView choice = booleanChoice(field); !choice.isEmpty()) {
+            m_values[input] = choice;
+            return;
+        }
     }
     // Most cells are ASCII, which is its own Latin-1 and needs no decoding.
     uchar bits = 0;

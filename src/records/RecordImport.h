@@ -61,6 +61,8 @@ private:
     // Each input's rules for the cells that pass plainly, as most do; the
     // others are judged in full.
     std::vector<composer::PlainText> m_plainTexts;
+    // Each input's answer to isTrueOrFalse(), asked once for the page.
+    std::vector<bool> m_trueOrFalse;
     // Each input's text for the current record, in UTF-8: a field of the
     // record, or the input's default.
     std::vector<QByteArrayView> m_values;
