@@ -361,14 +361,11 @@ void XlsxReader::endRichText()
         m_place = Place::Cell;
         return;
     }
-    if (m_richText.tooLong) {
-        m_sharedStrings.push_back({0, -1});
-    } else {
-        const qsizetype begin = m_sharedText.size();
-        m_sharedText.append(m_richText.utf8());
-        m_sharedStrings.push_back({begin, m_sharedText.size()});
-    }
     m_place = Place::SharedStrings;
+    QString error;
+    if (!(m_richText.tooLong ? m_sharedStrings.appendTooLong(&error)
+                             : m_sharedStrings.append(m_richText.utf8(), &error)))
+        m_part.abort(error);
 }
 
 void XlsxReader::setCell()
@@ -382,15 +379,21 @@ void XlsxReader::setCell()
             return;
         bool ok = false;
         const qint64 index = NumberText::integer(value, &ok);
-        if (!ok || index < 0 || size_t(index) >= m_sharedStrings.size()) {
+        QByteArrayView shared;
+        QString error;
+        switch (ok ? m_sharedStrings.at(index, &shared, &error) : SharedStrings::Lookup::Missing) {
+        case SharedStrings::Lookup::Text:
+            cell.text.assign(shared);
+            return;
+        case SharedStrings::Lookup::TooLong:
+            cell.problem = CellText::tooLongProblem();
+            return;
+        case SharedStrings::Lookup::Missing:
             cell.problem = tr("refers to shared string \"%1\", which the workbook lacks").arg(text(value));
             return;
+        case SharedStrings::Lookup::Failed:
+            return m_part.abort(error);
         }
-        const SharedString &shared = m_sharedStrings[size_t(index)];
-        if (shared.end < 0)
-            cell.problem = CellText::tooLongProblem();
-        else
-            cell.text.assign(QByteArrayView(m_sharedText).sliced(shared.begin, shared.end - shared.begin));
         return;
     }
     case CellType::InlineString:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellText.h"
+#include "SharedStrings.h"
 #include "XlsxStyles.h"
 #include "XmlParser.h"
 #include "ZipWorkbook.h"
@@ -45,10 +46,6 @@ private:
         Text, // in a string item's <t>
     };
     enum class CellType { Number, SharedString, InlineString, FormulaString, Boolean, Error, Date };
-    struct SharedString {
-        qsizetype begin;
-        qsizetype end; // -1: longer than a cell holds
-    };
 
     bool readRelationships(const QString &sourcePart, QHash<QString, Relationship> *relationships, QString *error);
     bool readWorkbook(const QString &workbookPart, const QHash<QString, Relationship> &relationships, QString *error);
@@ -70,9 +67,7 @@ private:
     QString m_sharedStringsPart;
     QString m_stylesPart;
     bool m_extrasRead = false;
-    // The shared strings back to back, in UTF-8.
-    QByteArray m_sharedText;
-    std::vector<SharedString> m_sharedStrings;
+    SharedStrings m_sharedStrings;
     XlsxStyles m_styles;
 
     Place m_place = Place::BeforeSheetData;
