@@ -15,18 +15,24 @@
 # and every output must be equal. Then the peak memory of varnholt-sql on
 # each workbook and on the CSV of the same records, at ROWS / 10 and ROWS.
 #
+# With --workbook-memory, only the peak memory of the workbook readers, at
+# each of the counts of records given: a million takes minutes to write.
+#
 # usage: scripts/cli-benchmark.sh [--workbook] [ROWS] [RUNS]     (default 100000 and 5)
+#        scripts/cli-benchmark.sh --workbook-memory [COUNT...]   (default 10000 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
 workbook=no
-if [ "${1:-}" = --workbook ]; then
-    workbook=yes
-    shift
-fi
+case "${1:-}" in
+    --workbook) workbook=yes; shift ;;
+    --workbook-memory) workbook=memory; shift ;;
+esac
 rows=${1:-100000}
 runs=${2:-5}
+counts=("$@")
+[ "$workbook" != memory ] || [ $# -gt 0 ] || counts=(10000 1000000)
 
 bash scripts/deps.sh bench
 [ "$workbook" = no ] || bash scripts/deps.sh fixtures
@@ -50,6 +56,43 @@ measure() {
     awk '{ printf "%.2f %.2f %d\n", $1, $2 + $3, $4 }' "$work/time"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# LibreOffice's .xlsx and .ods of an .xlsx, into lo-xlsx/ and lo-ods/ under
+# the same name.
+libreoffice_copies() {
+    for kind in xlsx ods; do
+        mkdir -p "$work/lo-$kind"
+        HOME="$work/home" soffice --headless --convert-to "$kind" --outdir "$work/lo-$kind" "$@" >/dev/null
+    done
+}
+
+# The peak memory of varnholt-sql on the same records as CSV, openpyxl's
+# .xlsx, LibreOffice's .xlsx and .ods, and of openpyxl read-only: a line.
+memory_line() {
+    local csv xlsx lo_xlsx ods openpyxl count
+    csv=$(measure "$work/sql.out" "$sql" weapon "$1")
+    count=$(wc -l <"$work/sql.out")
+    xlsx=$(measure /dev/null "$sql" weapon "$2")
+    lo_xlsx=$(measure /dev/null "$sql" weapon "$3")
+    ods=$(measure /dev/null "$sql" weapon "$4")
+    openpyxl=$(measure /dev/null "$python" bench/cli/weapon_sql_openpyxl.py "$2")
+    printf '  %8d records, varnholt-sql: csv %6d KiB; openpyxl.xlsx %6d KiB, libreoffice.xlsx %6d KiB, ' \
+        "$count" "${csv##* }" "${xlsx##* }" "${lo_xlsx##* }"
+    printf 'libreoffice.ods %6d KiB; openpyxl read-only %6d KiB\n' "${ods##* }" "${openpyxl##* }"
+}
+
+if [ "$workbook" = memory ]; then
+    for count in "${counts[@]}"; do
+        "$python" bench/cli/make_weapon_csv.py "$count" >"$work/$count.csv"
+        "$python" bench/cli/make_weapon_xlsx.py "$count" "$work/$count.xlsx"
+        libreoffice_copies "$work/$count.xlsx"
+    done
+    echo "peak memory (max RSS):"
+    for count in "${counts[@]}"; do
+        memory_line "$work/$count.csv" "$work/$count.xlsx" "$work/lo-xlsx/$count.xlsx" "$work/lo-ods/$count.ods"
+    done
+    exit 0
+fi
 
 for size in small large; do
     count=$rows
@@ -97,11 +140,7 @@ fi
 
 # LibreOffice's .xlsx and .ods of the same records; each output is named
 # after its input, so each conversion gets its own folder.
-for kind in xlsx ods; do
-    mkdir -p "$work/lo-$kind"
-    HOME="$work/home" soffice --headless --convert-to "$kind" --outdir "$work/lo-$kind" \
-        "$work/small.xlsx" "$work/large.xlsx" >/dev/null
-done
+libreoffice_copies "$work/small.xlsx" "$work/large.xlsx"
 
 # The contestants: a name, then the command; the floors name the part they read.
 names=(openpyxl.xlsx python-openpyxl floor:openpyxl.xlsx libreoffice.xlsx floor:libreoffice.xlsx
@@ -151,13 +190,5 @@ done
 echo
 echo "peak memory (max RSS):"
 for size in small large; do
-    csv=$(measure "$work/sql.out" "$sql" weapon "$work/$size.csv")
-    count=$(wc -l <"$work/sql.out")
-    xlsx=$(measure /dev/null "$sql" weapon "$work/$size.xlsx")
-    lo_xlsx=$(measure /dev/null "$sql" weapon "$work/lo-xlsx/$size.xlsx")
-    ods=$(measure /dev/null "$sql" weapon "$work/lo-ods/$size.ods")
-    openpyxl=$(measure /dev/null "$python" bench/cli/weapon_sql_openpyxl.py "$work/$size.xlsx")
-    printf '  %8d records, varnholt-sql: csv %6d KiB; openpyxl.xlsx %6d KiB, libreoffice.xlsx %6d KiB, ' \
-        "$count" "${csv##* }" "${xlsx##* }" "${lo_xlsx##* }"
-    printf 'libreoffice.ods %6d KiB; openpyxl read-only %6d KiB\n' "${ods##* }" "${openpyxl##* }"
+    memory_line "$work/$size.csv" "$work/$size.xlsx" "$work/lo-xlsx/$size.xlsx" "$work/lo-ods/$size.ods"
 done
