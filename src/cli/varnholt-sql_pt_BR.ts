@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>SharedStrings</name>
+    <message>
+        <source>the shared strings could not be kept in the temporary file %1: %2</source>
+        <translation>os textos compartilhados não puderam ser guardados no arquivo temporário %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SqlCommand</name>
     <message>
         <source>no record page is called &quot;%1&quot;; the pages are %2</source>

@@ -38,7 +38,11 @@ public:
 
     bool open()
     {
-        m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/varnholt-strings-XXXXXX"));
+        // Qt names no folder when the one the environment names is missing.
+        const QString folder = QDir::tempPath();
+        if (folder.isEmpty())
+            return false;
+        m_file.setFileTemplate(folder + QStringLiteral("/varnholt-strings-XXXXXX"));
         // Unbuffered: the blocks are the buffer.
         return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
     }

@@ -79,6 +79,52 @@ INSTANTIATE_TEST_SUITE_P(SharedStrings, Holding, testing::Values(SharedStrings::
                                                          : "in_files_past_" + std::to_string(info.param) + "_bytes";
     });
 
+// The table, with TMPDIR (TMP and TEMP on Windows) naming folder.
+void readsInMemoryWithTemporaryFolder(const QString &folder)
+{
+    const QByteArray names[] = {"TMPDIR", "TMP", "TEMP"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(names[i]);
+        qputenv(names[i], folder.toLocal8Bit());
+    }
+    const auto strings = sampleStrings();
+    SharedStrings table(0);
+    QString error;
+    bool appended = true;
+    for (const auto &string : strings)
+        appended = appended && (string ? table.append(*string, &error) : table.appendTooLong(&error));
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+    }
+    ASSERT_TRUE(appended) << error.toStdString();
+    EXPECT_TRUE(table.inMemory());
+    for (qsizetype index = 0; index < table.size(); ++index) {
+        QByteArrayView text;
+        const SharedStrings::Lookup lookup = table.at(index, &text, &error);
+        const auto &expected = strings[size_t(index)];
+        EXPECT_EQ(lookup, expected ? SharedStrings::Lookup::Text : SharedStrings::Lookup::TooLong)
+            << "string " << index;
+        if (expected)
+            EXPECT_EQ(text.toByteArray(), *expected) << "string " << index;
+    }
+}
+
+// Where no temporary file can be made (the folder is missing, or is a
+// file), the strings stay in memory rather than fail the reading.
+TEST(SharedStringsWithoutTemporaryFiles, StayInMemory)
+{
+    QTemporaryDir directory;
+    for (const char *name : {"gone", "a file"}) {
+        SCOPED_TRACE(name);
+        QFile(directory.filePath("a file")).open(QIODevice::WriteOnly);
+        readsInMemoryWithTemporaryFolder(directory.filePath(name));
+    }
+}
+
 // Many more strings than memory holds, named by the cells in a scattered
 // order, as a workbook whose texts repeat names them.
 TEST(SharedStringsWorkbook, ReadsAsTheSameStringsInline)
