@@ -46,7 +46,9 @@ XmlPart::Status XmlPart::read()
             return Status::Suspended;
         case XmlParser::Status::Ended:
             m_ended = true;
-            return m_aborted ? Status::Failed : Status::Ended;
+            if (m_aborted)
+                return Status::Failed;
+            return m_entryDone || readToEnd() ? Status::Ended : Status::Failed;
         case XmlParser::Status::Failed:
             return fail(m_parser->errorString());
         }
@@ -67,6 +69,21 @@ XmlPart::Status XmlPart::read()
             return Status::Failed;
         m_entryDone = count == 0;
         status = m_parser->parse(count, m_entryDone);
+    }
+}
+
+bool XmlPart::readToEnd()
+{
+    // The entry's checksum is known only at its end: what follows the part's
+    // root, or the rest of a part no longer wanted, is expanded unread so
+    // that a damaged part is never taken for a sound one.
+    QByteArray rest(kBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = m_archive.read(rest.data(), rest.size(), &m_error);
+        if (count <= 0) {
+            m_entryDone = count == 0;
+            return m_entryDone;
+        }
     }
 }
 

@@ -19,7 +19,7 @@ class XmlPart {
 public:
     enum class Status {
         Suspended, // the handler suspended the reading: read() goes on
-        Ended, // the root element has closed, or the handler stopped the reading
+        Ended, // the root element has closed, or the handler stopped the reading; the entry is whole
         Failed, // errorString() says why
     };
 
@@ -51,6 +51,9 @@ public:
 private:
     bool open(const QString &name, std::unique_ptr<XmlParser> parser, QString *error);
     Status fail(const QString &what);
+    // Expands the rest of the entry, for its checksum; false, with m_error
+    // set, where it fails.
+    bool readToEnd();
 
     ZipArchive &m_archive;
     std::unique_ptr<XmlParser> m_parser;

@@ -130,6 +130,34 @@ const HostileRow kHostile[] = {
             return writeFile(path, bytes);
         },
         "damaged"},
+    // Damaged where it was stored: the part expands whole and well-formed,
+    // and only its checksum tells.
+    {"sheet_failing_its_checksum",
+        [](const QString &path) {
+            return WorkbookBuilder::xlsx({WorkbookBuilder::worksheet(inlineCell("a"))})
+                .misstateChecksum("xl/worksheets/sheet1.xml")
+                .save(path);
+        },
+        "damaged: its part xl/worksheets/sheet1.xml fails its checksum"},
+    {"shared_strings_failing_their_checksum",
+        [](const QString &path) {
+            return WorkbookBuilder::xlsx(
+                {WorkbookBuilder::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")},
+                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>a</t></si></sst>")
+                .misstateChecksum("xl/sharedStrings.xml")
+                .save(path);
+        },
+        "damaged: its part xl/sharedStrings.xml fails its checksum"},
+    {"ods_content_failing_its_checksum",
+        [](const QString &path) {
+            return WorkbookBuilder::ods("<table:table table:name=\"One\"><table:table-row><table:table-cell "
+                                        "office:value-type=\"string\"><text:p>a</text:p></table:table-cell>"
+                                        "</table:table-row></table:table>"
+                                        "<table:table table:name=\"Two\"/>")
+                .misstateChecksum("content.xml")
+                .save(path);
+        },
+        "damaged: its part content.xml fails its checksum"},
     {"shared_strings_cut_short",
         [](const QString &path) {
             return WorkbookBuilder::xlsx(

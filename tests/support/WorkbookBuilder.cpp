@@ -88,7 +88,7 @@ WorkbookBuilder &WorkbookBuilder::set(const QString &name, const QByteArray &con
             return *this;
         }
     }
-    m_parts.push_back({name, content, -1});
+    m_parts.push_back({name, content, -1, false});
     return *this;
 }
 
@@ -97,6 +97,15 @@ WorkbookBuilder &WorkbookBuilder::declareSize(const QString &name, quint64 expan
     for (Part &part : m_parts) {
         if (part.name == name)
             part.declaredSize = qint64(expandedSize);
+    }
+    return *this;
+}
+
+WorkbookBuilder &WorkbookBuilder::misstateChecksum(const QString &name)
+{
+    for (Part &part : m_parts) {
+        if (part.name == name)
+            part.checksumMisstated = true;
     }
     return *this;
 }
@@ -119,8 +128,8 @@ bool WorkbookBuilder::save(const QString &path) const
         const QByteArray name = part.name.toUtf8();
         // Written raw, so that the directory states whatever size is asked.
         const QByteArray compressed = rawDeflate(part.content);
-        const uLong crc
-            = crc32(0, reinterpret_cast<const Bytef *>(part.content.constData()), uInt(part.content.size()));
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef *>(part.content.constData()), uInt(part.content.size()))
+            ^ (part.checksumMisstated ? 1 : 0);
         ok = ok
             && zipOpenNewFileInZip2_64(
                    zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION, 1, 1)

@@ -23,6 +23,9 @@ public:
     WorkbookBuilder &set(const QString &name, const QByteArray &content);
     // Makes the zip directory state this size for the part.
     WorkbookBuilder &declareSize(const QString &name, quint64 expandedSize);
+    // Makes the zip directory state a checksum the part does not have, as
+    // for a part damaged where it was stored: it expands, and is well-formed.
+    WorkbookBuilder &misstateChecksum(const QString &name);
     // Names every part with backslashes between its folders, as some
     // Windows tools write them (xl\workbook.xml).
     WorkbookBuilder &withBackslashes();
@@ -35,6 +38,7 @@ private:
         QString name;
         QByteArray content;
         qint64 declaredSize = -1; // -1: its true size
+        bool checksumMisstated = false;
     };
     std::vector<Part> m_parts;
 };
