@@ -43,7 +43,12 @@ public:
     // The string numbered index. *text stays valid until the next call.
     Lookup at(qsizetype index, QByteArrayView *text, QString *error);
 
+#ifdef VARNHOLT_SHARED_STRINGS_MEMORY_LIMIT
+    // The fuzzers' workbooks are small: they reach the files this way.
+    static constexpr qsizetype kMemoryLimit = VARNHOLT_SHARED_STRINGS_MEMORY_LIMIT;
+#else
     static constexpr qsizetype kMemoryLimit = 256 * 1024;
+#endif
 
 private:
     class BlockFile;

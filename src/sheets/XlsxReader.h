@@ -14,7 +14,8 @@ namespace sheets {
 // An Office Open XML workbook (.xlsx, as Excel, LibreOffice and openpyxl
 // write it). The workbook part and every other part are found through the
 // package's relationships, whose targets may be relative or absolute. Shared
-// strings are held in memory; of the styles, only which are dates.
+// strings are kept by SharedStrings, in temporary files past a small size;
+// of the styles, only which are dates.
 //
 // The shared strings and the sheet are read by the reader itself, as the
 // parser meets their elements: where it stands is m_place.
