@@ -49,9 +49,14 @@ public:
 
     bool append(QByteArrayView bytes, QString *error)
     {
-        if (bytes.isEmpty() || m_file.write(bytes.data(), bytes.size()) == bytes.size())
-            return true;
-        return failed(error);
+        // A short write says nothing of why: the next one does (a full disk).
+        while (!bytes.isEmpty()) {
+            const qint64 written = m_file.write(bytes.data(), bytes.size());
+            if (written <= 0)
+                return failed(error);
+            bytes = bytes.sliced(written);
+        }
+        return true;
     }
 
     // The bytes at [offset, offset + size): a view into a kept block where

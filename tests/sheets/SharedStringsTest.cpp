@@ -7,14 +7,21 @@
 #include "SheetContents.h"
 #include "WorkbookBuilder.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <numeric>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -124,6 +131,34 @@ TEST(SharedStringsWithoutTemporaryFiles, StayInMemory)
         readsInMemoryWithTemporaryFolder(directory.filePath(name));
     }
 }
+
+#ifdef Q_OS_UNIX
+// A temporary file that cannot take the strings (a full disk; here, a limit
+// on the size of the process's files) fails them with a message naming the
+// file, never with strings lost.
+TEST(SharedStringsWithoutRoom, FailNamingTheFile)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a signal
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SharedStrings table(0);
+    QString error;
+    bool appended = true;
+    for (int i = 0; appended && i < 10000; ++i)
+        appended = table.append("Lâmina do Norte, a mais longa de todas " + QByteArray::number(i), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(appended);
+    const QString prefix = QStringLiteral("the shared strings could not be kept in the temporary file %1/varnholt-strings-")
+                               .arg(QDir::tempPath());
+    EXPECT_TRUE(error.startsWith(prefix)) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": ") + qt_error_string(EFBIG))) << error.toStdString();
+}
+#endif
 
 // Many more strings than memory holds, named by the cells in a scattered
 // order, as a workbook whose texts repeat names them.
