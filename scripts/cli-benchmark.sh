@@ -16,10 +16,12 @@
 # each workbook and on the CSV of the same records, at ROWS / 10 and ROWS.
 #
 # With --workbook-memory, only the peak memory of the workbook readers, at
-# each of the counts of records given: a million takes minutes to write.
+# each of the counts of records given: a million takes minutes to write, and
+# LibreOffice's copies of it expand beyond what a workbook may hold, so that
+# varnholt-sql refuses them.
 #
 # usage: scripts/cli-benchmark.sh [--workbook] [ROWS] [RUNS]     (default 100000 and 5)
-#        scripts/cli-benchmark.sh --workbook-memory [COUNT...]   (default 10000 1000000)
+#        scripts/cli-benchmark.sh --workbook-memory [COUNT...]   (default 10000 300000 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -32,7 +34,7 @@ esac
 rows=${1:-100000}
 runs=${2:-5}
 counts=("$@")
-[ "$workbook" != memory ] || [ $# -gt 0 ] || counts=(10000 1000000)
+[ "$workbook" != memory ] || [ $# -gt 0 ] || counts=(10000 300000 1000000)
 
 bash scripts/deps.sh bench
 [ "$workbook" = no ] || bash scripts/deps.sh fixtures
@@ -48,12 +50,15 @@ python=/usr/bin/python3
 work=$(mktemp -d)
 on_exit "rm -rf '$work'"
 
-# One run of a command, its output to OUT: "<wall s> <user+system s> <peak RSS KiB>".
+# One run of a command, its output to OUT: "<wall s> <user+system s> <peak RSS KiB>",
+# and the command's exit status.
 measure() {
-    local out=$1
+    local out=$1 status=0
     shift
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$out"
-    awk '{ printf "%.2f %.2f %d\n", $1, $2 + $3, $4 }' "$work/time"
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$out" || status=$?
+    # time puts a line of its own before its figures when the command fails.
+    tail -n 1 "$work/time" | awk '{ printf "%.2f %.2f %d\n", $1, $2 + $3, $4 }'
+    return $status
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -66,19 +71,27 @@ libreoffice_copies() {
     done
 }
 
+# The peak memory of one reading of a file, or "refused" where the reader
+# refuses it (a workbook expanding beyond what one may hold).
+peak() {
+    local result
+    if result=$(measure /dev/null "$@" 2>/dev/null); then
+        printf '%6d KiB' "${result##* }"
+    else
+        printf ' refused  '
+    fi
+}
+
 # The peak memory of varnholt-sql on the same records as CSV, openpyxl's
 # .xlsx, LibreOffice's .xlsx and .ods, and of openpyxl read-only: a line.
 memory_line() {
-    local csv xlsx lo_xlsx ods openpyxl count
+    local csv count
     csv=$(measure "$work/sql.out" "$sql" weapon "$1")
     count=$(wc -l <"$work/sql.out")
-    xlsx=$(measure /dev/null "$sql" weapon "$2")
-    lo_xlsx=$(measure /dev/null "$sql" weapon "$3")
-    ods=$(measure /dev/null "$sql" weapon "$4")
-    openpyxl=$(measure /dev/null "$python" bench/cli/weapon_sql_openpyxl.py "$2")
-    printf '  %8d records, varnholt-sql: csv %6d KiB; openpyxl.xlsx %6d KiB, libreoffice.xlsx %6d KiB, ' \
-        "$count" "${csv##* }" "${xlsx##* }" "${lo_xlsx##* }"
-    printf 'libreoffice.ods %6d KiB; openpyxl read-only %6d KiB\n' "${ods##* }" "${openpyxl##* }"
+    printf '  %8d records, varnholt-sql: csv %6d KiB; openpyxl.xlsx %s, libreoffice.xlsx %s, ' \
+        "$count" "${csv##* }" "$(peak "$sql" weapon "$2")" "$(peak "$sql" weapon "$3")"
+    printf 'libreoffice.ods %s; openpyxl read-only %s\n' "$(peak "$sql" weapon "$4")" \
+        "$(peak "$python" bench/cli/weapon_sql_openpyxl.py "$2")"
 }
 
 if [ "$workbook" = memory ]; then
