@@ -153,8 +153,9 @@ TEST(SharedStringsWithoutRoom, FailNamingTheFile)
     std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(appended);
-    const QString prefix = QStringLiteral("the shared strings could not be kept in the temporary file %1/varnholt-strings-")
-                               .arg(QDir::tempPath());
+    const QString prefix
+        = QStringLiteral("the shared strings could not be kept in the temporary file %1/varnholt-strings-")
+              .arg(QDir::tempPath());
     EXPECT_TRUE(error.startsWith(prefix)) << error.toStdString();
     EXPECT_TRUE(error.endsWith(QStringLiteral(": ") + qt_error_string(EFBIG))) << error.toStdString();
 }
