@@ -145,7 +145,8 @@ bool SharedStrings::add(QByteArrayView utf8, bool tooLong, QString *error)
     Record record{};
     record.size = tooLong ? kTooLong : quint32(utf8.size());
     if (utf8.size() <= kHeadSize) {
-        std::memcpy(record.head, utf8.data(), size_t(utf8.size()));
+        if (!utf8.isEmpty()) // an empty view may have no data at all
+            std::memcpy(record.head, utf8.data(), size_t(utf8.size()));
     } else {
         record.offset = m_longTextSize;
         m_pendingText.append(utf8);
