@@ -34,6 +34,14 @@ QByteArray inlineCell(const QByteArray &text)
     return "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
 }
 
+// An .xlsx whose A1 names the first of its shared strings, the part that
+// begins with strings (the rest of it is the caller's to write or leave out).
+WorkbookBuilder firstSharedString(const QByteArray &strings)
+{
+    return WorkbookBuilder::xlsx({WorkbookBuilder::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")},
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + strings);
+}
+
 // Entity declarations that would expand to a billion copies of "lol".
 QByteArray billionLaughs(const QByteArray &rootAndBody)
 {
@@ -141,11 +149,7 @@ const HostileRow kHostile[] = {
         "damaged: its part xl/worksheets/sheet1.xml fails its checksum"},
     {"shared_strings_failing_their_checksum",
         [](const QString &path) {
-            return WorkbookBuilder::xlsx(
-                {WorkbookBuilder::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")},
-                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>a</t></si></sst>")
-                .misstateChecksum("xl/sharedStrings.xml")
-                .save(path);
+            return firstSharedString("<si><t>a</t></si></sst>").misstateChecksum("xl/sharedStrings.xml").save(path);
         },
         "damaged: its part xl/sharedStrings.xml fails its checksum"},
     {"ods_content_failing_its_checksum",
@@ -158,13 +162,7 @@ const HostileRow kHostile[] = {
                 .save(path);
         },
         "damaged: its part content.xml fails its checksum"},
-    {"shared_strings_cut_short",
-        [](const QString &path) {
-            return WorkbookBuilder::xlsx(
-                {WorkbookBuilder::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")},
-                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>cut")
-                .save(path);
-        },
+    {"shared_strings_cut_short", [](const QString &path) { return firstSharedString("<si><t>cut").save(path); },
         "xl/sharedStrings.xml ends before its XML is complete"},
     {"no_sheets_xlsx", [](const QString &path) { return WorkbookBuilder::xlsx({}).save(path); },
         "a workbook without sheets"},
@@ -176,13 +174,7 @@ const HostileRow kHostile[] = {
         },
         "longer than 32,767 characters"},
     {"ten_megabyte_shared_string",
-        [](const QString &path) {
-            return WorkbookBuilder::xlsx(
-                {WorkbookBuilder::worksheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>")},
-                "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>" + kTenMegabytes
-                    + "</t></si></sst>")
-                .save(path);
-        },
+        [](const QString &path) { return firstSharedString("<si><t>" + kTenMegabytes + "</t></si></sst>").save(path); },
         "longer than 32,767 characters"},
     {"ten_megabyte_ods_cell",
         [](const QString &path) {
